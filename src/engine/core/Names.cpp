@@ -1,0 +1,22 @@
+#include "engine/core/Names.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace Engine {
+
+std::string FullTypeName(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           &std::free);
+    return name ? name.get() : type.name();
+}
+
+std::string ShortTypeName(const std::type_info& type) {
+    const std::string name = FullTypeName(type);
+    const std::size_t scope = name.rfind(':', name.find('<'));
+    return scope == std::string::npos ? name : name.substr(scope + 1);
+}
+
+}  // namespace Engine

@@ -1,0 +1,19 @@
+#include "engine/content/Content.h"
+#include "platform/Home.h"
+#include "support/Testing.h"
+
+using namespace Engine;
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+
+    const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    Content::AddRoot(programFolder / "content");
+    Content::AddRoot(programFolder / "test-content");
+    Platform::Home::Set(Testing::TempFolder() / "home");
+    Log::SetSink([](Log::Level level, std::string_view text) {
+        if (level == Log::Level::Error) ADD_FAILURE() << "logged error: " << text;
+        if (level == Log::Level::Warning) std::cerr << "warning: " << text << '\n';
+    });
+    return RUN_ALL_TESTS();
+}
