@@ -1,0 +1,32 @@
+#include "engine/render/Image.h"
+
+#include "support/Testing.h"
+
+using namespace Engine;
+
+TEST(Image, SurvivesEncodingAndRejectsDamagedFiles) {
+    Image image(16, 8, {200, 40, 40, 255});
+    image.At(3, 1) = {10, 20, 30, 128};
+
+    const std::string png = image.EncodePng();
+    EXPECT_TRUE(std::ranges::equal(Image::Decode(png).value().Pixels(), image.Pixels()));
+    EXPECT_NEAR(Image::Decode(image.EncodeJpg()).value().At(15, 7).r, 200, 12);
+    for (const std::string& damaged : {std::string(), std::string("<html>"), png.substr(0, 40)}) {
+        EXPECT_FALSE(Image::Decode(damaged));
+    }
+}
+
+TEST(Image, ADrawingFillsTheSizeAskedFor) {
+    const char* topHalfRed = R"(<svg width="20" height="10"><rect width="20" height="5" fill="#f00"/></svg>)";
+    const struct {
+        int width, height;
+        Vec2 expected;
+    } cases[] = {{0, 0, {20, 10}}, {60, 0, {60, 30}}, {54, 27, {54, 27}}, {16, 64, {16, 64}}, {90, 8, {90, 8}}};
+    for (const auto& [width, height, expected] : cases) {
+        const Image image = Image::FromSvg(topHalfRed, width, height).value();
+        ASSERT_EQ(image.Size(), expected);
+        EXPECT_EQ(image.At(image.Width() - 1, 1), (Pixel{255, 0, 0, 255}));
+        EXPECT_EQ(image.At(0, image.Height() - 1).a, 0);
+    }
+    EXPECT_FALSE(Image::FromSvg("no drawing"));
+}
