@@ -120,7 +120,7 @@ void Object::SetSiblingIndex(int index) {
 }
 
 void Object::SetLocalPosition(Vec3 position) {
-    if (position == _local.position) return;
+    if (position == LocalPose().position) return;
     if (!Math::IsFinite(position)) throw std::domain_error(Path() + " was given a position that is not finite");
 
     _local.position = position;
@@ -128,7 +128,7 @@ void Object::SetLocalPosition(Vec3 position) {
 }
 
 void Object::SetLocalRotation(const Quat& rotation) {
-    if (rotation == _local.rotation) return;
+    if (rotation == LocalPose().rotation) return;
     if (!std::isfinite(glm::dot(rotation, rotation))) {
         throw std::domain_error(Path() + " was given a rotation that is not finite");
     }
@@ -143,10 +143,16 @@ void Object::SetLocalPose(Vec3 position, const Quat& rotation) {
 }
 
 void Object::SetLocalScale(Vec3 scale) {
-    if (scale == _local.scale) return;
+    if (scale == LocalPose().scale) return;
     if (!Math::IsFinite(scale)) throw std::domain_error(Path() + " was given a scale that is not finite");
 
     _local.scale = scale;
+    MarkMoved();
+}
+
+void Object::DeferPose(Poser& poser, int slot) {
+    _poser = &poser;
+    _poserSlot = slot;
     MarkMoved();
 }
 
@@ -203,7 +209,7 @@ bool Object::Broadcast(std::string_view method, const Argument& argument) {
 }
 
 void Object::UpdateWorldPose() const {
-    _world = _local;
+    _world = LocalPose();
     if (const Object* parent = Parent()) {
         const Pose& above = parent->WorldPose();
         _world = {parent->PointToWorld(_local.position), above.rotation * _local.rotation, above.scale * _local.scale};

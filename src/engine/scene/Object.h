@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/content/Type.h"
@@ -15,6 +16,22 @@ namespace Engine {
 enum class Inactive { Skip, Include };
 /// What stays the same when an object changes its parent.
 enum class Keep { WorldPose, LocalPose };
+
+struct Pose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale{1};
+};
+
+/// Works out local poses when they are asked for; see `Object::DeferPose`.
+class Poser {
+public:
+    /// It must not touch any object, and must give the same answer whenever it is asked.
+    virtual Pose PoseOf(int slot) = 0;
+
+protected:
+    ~Poser() = default;
+};
 
 /// A node of the scene: a name, tag, layer, active flag and pose, with components and children.
 ///
@@ -73,15 +90,22 @@ public:
     /// Clamped, so that a large index makes it the last.
     void SetSiblingIndex(int index);
 
-    Vec3 LocalPosition() const { return _local.position; }
-    Quat LocalRotation() const { return _local.rotation; }
-    Vec3 LocalEulerAngles() const { return Math::EulerAngles(_local.rotation); }
-    Vec3 LocalScale() const { return _local.scale; }
+    const Pose& LocalPose() const {
+        if (_poser) _local = std::exchange(_poser, nullptr)->PoseOf(_poserSlot);
+        return _local;
+    }
+    Vec3 LocalPosition() const { return LocalPose().position; }
+    Quat LocalRotation() const { return LocalPose().rotation; }
+    Vec3 LocalEulerAngles() const { return Math::EulerAngles(LocalPose().rotation); }
+    Vec3 LocalScale() const { return LocalPose().scale; }
     void SetLocalPosition(Vec3 position);
     void SetLocalRotation(const Quat& rotation);
     void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Math::Euler(degrees)); }
     void SetLocalPose(Vec3 position, const Quat& rotation);
     void SetLocalScale(Vec3 scale);
+    /// Moves it to a local pose that is worked out only if someone reads or writes it, or needs it for a descendant.
+    /// Before the poser goes, it must settle the pose by reading it.
+    void DeferPose(Poser& poser, int slot);
 
     Vec3 Position() const { return WorldPose().position; }
     Quat Rotation() const { return WorldPose().rotation; }
@@ -98,7 +122,7 @@ public:
     Vec3 Up() const { return Rotation() * Axis::Up; }
     Vec3 Forward() const { return Rotation() * Axis::Forward; }
     /// Turns it about its own axes.
-    void Rotate(Vec3 degrees) { SetLocalRotation(_local.rotation * Math::Euler(degrees)); }
+    void Rotate(Vec3 degrees) { SetLocalRotation(LocalPose().rotation * Math::Euler(degrees)); }
     /// Turns it about a line in the world.
     void RotateAround(Vec3 point, Vec3 axis, float degrees);
     void LookAt(Vec3 point, Vec3 up = Axis::Up);
@@ -186,12 +210,6 @@ private:
     friend class Library;
     friend class World;
 
-    struct Pose {
-        Vec3 position;
-        Quat rotation;
-        Vec3 scale{1};
-    };
-
     const Pose& WorldPose() const {
         if (_worldIsStale) UpdateWorldPose();
         return _world;
@@ -214,8 +232,10 @@ private:
     void CollectBelow(TypeFilter& filter, Inactive inactive, std::vector<void*>& found) const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
-    Pose _local;
+    mutable Pose _local;  ///< Out of date while there is a poser.
     mutable Pose _world;
+    mutable Poser* _poser = nullptr;
+    int _poserSlot = 0;
     mutable bool _worldIsStale = true;  ///< When set, it is set for all descendants too.
     bool _hasMoveWatcher = false;
     bool _active = true;

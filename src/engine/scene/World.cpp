@@ -245,7 +245,7 @@ std::unique_ptr<Object> World::CopyTree(const Object& original, Components& copi
     object->_tag = original._tag;
     object->_layer = original._layer;
     object->_active = original._active;
-    object->_local = original._local;
+    object->_local = original.LocalPose();
     _copies.Add(original, *object);
 
     for (const std::unique_ptr<Component>& source : original._components) {
