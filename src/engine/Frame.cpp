@@ -1,6 +1,8 @@
 #include "engine/Frame.h"
 
+#include "engine/Application.h"
 #include "engine/core/Mailbox.h"
+#include "engine/input/InputEvents.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/SequenceRun.h"
 #include "engine/scene/World.h"
@@ -8,13 +10,24 @@
 namespace Engine {
 namespace {
 
-void BeginFrame(double realSeconds) {
+/// Under a cover game time stands, while the scale that the game has set is kept for later.
+void AdvanceClocks(double realSeconds) {
+    const float scale = Time::Scale();
+    if (Application::UpdateCover()) Time::SetScale(0);
     Time::BeginFrame(realSeconds);
+    Time::SetScale(scale);
+}
+
+void BeginFrame(double realSeconds) {
+    AdvanceClocks(realSeconds);
+    Input::BeginFrame();
     SceneLoad::Advance();
     Mailbox::Deliver();
+    Input::PublishButtons();
 }
 
 void RunFixedStep(World& world) {
+    Input::BeginFixedStep();
     world.Run(World::Hook::FixedStep);
     SequenceRun::ResumeAll(SequenceRun::Phase::AfterFixedStep);
 }
@@ -38,6 +51,8 @@ void EndFrame(World& world) {
 }  // namespace
 
 void RunFrame(double realSeconds) {
+    if (Application::IsHalted()) return Time::AddRealTime(realSeconds);
+
     World& world = World::Get();
     BeginFrame(realSeconds);
     while (Time::NextFixedStep()) RunFixedStep(world);

@@ -1,5 +1,6 @@
 #include "engine/scene/SequenceRun.h"
 
+#include "engine/Application.h"
 #include "engine/core/Global.h"
 #include "engine/scene/Component.h"
 
@@ -35,7 +36,9 @@ void SequenceRun::ResumeAll(Phase phase) {
     ++schedule.pass;
     for (std::size_t index = 0; index < schedule.runs.size(); ++index) {
         SequenceRun& run = *schedule.runs[index];
-        if (run.IsRunning() && run._pass != schedule.pass && run.IsDue(phase)) run.Resume();
+        if (!run.IsRunning() || run._pass == schedule.pass || !run.IsDue(phase)) continue;
+
+        if (!Application::IsCovered(run._owner.Owner())) run.Resume();
     }
 
     // Stopped runs are freed only here, when none can be executing, and outside the list, which the destructors of

@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 
+#include "engine/Application.h"
 namespace Engine {
 
 Component* World::Listing::Get() const {
@@ -25,12 +26,15 @@ void World::Run(Hook hook) {
         added.clear();
     }
 
+    const bool paused = Application::IsPaused();
     std::size_t kept = 0;
     for (const Listing& listing : current) {
         Component* component = listing.Get();
         if (!component || RecordOf(*component->_type).lacksHook[index]) continue;
 
         current[kept++] = listing;
+        if (paused && Application::IsCovered(*component->_owner)) continue;
+
         Guarded(component, [&] { (component->*Calls[index])(); });
     }
     current.resize(kept);
