@@ -1,6 +1,7 @@
 #include "engine/Frame.h"
 
 #include "engine/Application.h"
+#include "engine/canvas/Overlay.h"
 #include "engine/core/Mailbox.h"
 #include "engine/input/InputEvents.h"
 #include "engine/scene/Pool.h"
@@ -40,6 +41,7 @@ void Simulate(World& world) {
 }
 
 void Present(World& world) {
+    Overlay::Clear();
     world.Run(World::Hook::Overlay);
 }
 

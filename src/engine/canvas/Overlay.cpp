@@ -1,0 +1,68 @@
+#include "engine/canvas/Overlay.h"
+
+#include "engine/canvas/Sprite.h"
+#include "engine/canvas/text/TextLayout.h"
+#include "engine/core/Global.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+
+namespace Engine::Overlay {
+namespace {
+
+/// A sprite or a label. Nothing is laid out or rasterised unless a picture is drawn.
+struct Drawing {
+    Rect rect;
+    Color tint;
+    float degrees = 0;
+    Ref<Sprite> sprite;
+    std::string text;
+    TextStyle style;
+};
+
+TextPlacement PlacementOf(const Drawing& drawing) {
+    const float sine = std::sin(drawing.degrees * Math::DegToRad), cosine = std::cos(drawing.degrees * Math::DegToRad);
+    const Vec2 centre{drawing.rect.Center().x, Screen::Size().y - drawing.rect.Center().y};
+    TextPlacement placement{centre, {cosine, -sine}, {-sine, -cosine}};
+    placement.topLeft = placement.ToScreen(-drawing.rect.size / 2.0f);
+    return placement;
+}
+
+struct State {
+    State() {
+        Screen::SetPainter(Screen::Sheet::Overlay, [this](DrawList& list) { Paint(list); });
+    }
+
+    void Paint(DrawList& list) const {
+        for (const Drawing& drawing : drawings) {
+            const TextPlacement placement = PlacementOf(drawing);
+            const Vec2 size = drawing.rect.size;
+            if (drawing.sprite) {
+                placement.AddQuad(list, &drawing.sprite->TextureAt(size), {{0, 0}, size}, drawing.tint);
+            } else {
+                TextLayout(drawing.text, drawing.style, size).Draw(list, placement, drawing.tint);
+            }
+        }
+    }
+
+    std::vector<Drawing> drawings;
+};
+
+}  // namespace
+
+void DrawSprite(Sprite* sprite, const Rect& rect, const Color& tint, float degrees) {
+    if (sprite) Global<State>().drawings.push_back({rect, tint, degrees, sprite});
+}
+
+void DrawLabel(std::string text, const Rect& rect, const TextStyle& style, const Color& tint, float degrees) {
+    Global<State>().drawings.push_back({rect, tint, degrees, nullptr, std::move(text), style});
+}
+
+Vec2 Measure(std::string_view text, const TextStyle& style) {
+    return TextLayout::Measure(text, style);
+}
+
+void Clear() {
+    Global<State>().drawings.clear();
+}
+
+}  // namespace Engine::Overlay
