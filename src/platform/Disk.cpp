@@ -1,0 +1,71 @@
+#include "platform/Disk.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+
+namespace Platform::Disk {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The result of a system call on `file`, unless it failed.
+template <class Result>
+Result Checked(Result result, const fs::path& file) {
+    if (result < 0) throw std::system_error(errno, std::generic_category(), file.string());
+    return result;
+}
+
+class OpenFile {
+public:
+    OpenFile(const fs::path& path, int flags)
+        : _path(path), _descriptor(Checked(open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR), path)) {}
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() { close(_descriptor); }
+
+    std::string ReadAll() const {
+        std::string bytes;
+        std::array<char, 16384> block;
+        while (const ssize_t count = Checked(TEMP_FAILURE_RETRY(read(_descriptor, block.data(), block.size())), _path))
+            bytes.append(block.data(), count);
+        return bytes;
+    }
+
+    void WriteAndSync(std::string_view bytes) const {
+        while (!bytes.empty())
+            bytes.remove_prefix(Checked(TEMP_FAILURE_RETRY(write(_descriptor, bytes.data(), bytes.size())), _path));
+        Checked(fsync(_descriptor), _path);
+    }
+
+private:
+    fs::path _path;
+    int _descriptor;
+};
+
+}  // namespace
+
+bool Exists(const fs::path& file) {
+    std::error_code ignored;
+    return fs::is_regular_file(file, ignored);
+}
+
+std::string Read(const fs::path& file) {
+    return OpenFile(file, O_RDONLY).ReadAll();
+}
+
+void Write(const fs::path& file, std::string_view bytes, const fs::path& backup) {
+    const fs::path temporary = fs::path(file) += ".tmp";
+    OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC).WriteAndSync(bytes);
+    if (!backup.empty() && Exists(file)) fs::rename(file, backup);
+    fs::rename(temporary, file);
+}
+
+std::int64_t CreationTime(const fs::path& file) {
+    struct statx facts {};
+    Checked(statx(AT_FDCWD, file.c_str(), 0, STATX_BTIME | STATX_MTIME, &facts), file);
+    return (facts.stx_mask & STATX_BTIME ? facts.stx_btime : facts.stx_mtime).tv_sec;
+}
+
+}  // namespace Platform::Disk

@@ -1,0 +1,90 @@
+#include "engine/core/Calendar.h"
+#include "platform/Crypto.h"
+#include "platform/Device.h"
+#include "platform/Disk.h"
+#include "platform/Encoding.h"
+#include "platform/Home.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Links.h"
+#include "support/Restart.h"
+#include "support/Testing.h"
+
+using namespace Platform;
+using namespace std::string_literals;
+
+TEST(KeyValueStore, KeepsWhatWasFlushedAndItsKind) {
+    Testing::Launch([] {
+        KeyValueStore::SetInt("int", 3);
+        KeyValueStore::SetFloat("float", 2);
+        KeyValueStore::SetString("text", "é\"\n");
+        KeyValueStore::SetInt("removed", 1);
+        KeyValueStore::Remove("removed");
+        KeyValueStore::Flush();
+        KeyValueStore::SetInt("unflushed", 1);
+    });
+    EXPECT_EQ(KeyValueStore::GetInt("int"), 3);
+    EXPECT_EQ(KeyValueStore::GetFloat("float"), 2);
+    EXPECT_EQ(KeyValueStore::GetString("text"), "é\"\n");
+    EXPECT_EQ(KeyValueStore::GetInt("float", -1), -1);
+    EXPECT_EQ(KeyValueStore::GetString("int", "none"), "none");
+    EXPECT_FALSE(KeyValueStore::Has("removed") || KeyValueStore::Has("unflushed"));
+}
+
+TEST(KeyValueStore, SetsADamagedFileAside) {
+    Disk::Write(Home::DataFolder() / "values.json", "{\"int\": 3,");
+    const Testing::LogCapture log;
+    EXPECT_FALSE(KeyValueStore::Has("int"));
+    KeyValueStore::SetInt("int", 4);
+    KeyValueStore::Flush();
+
+    EXPECT_EQ(log.warnings.size(), 1u);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+    EXPECT_EQ(Disk::Read(Home::DataFolder() / "values.json.damaged"), "{\"int\": 3,");
+}
+
+TEST(Device, KeepsItsIdThroughAReinstall) {
+    const std::string id = Device::UniqueId();
+    std::filesystem::remove_all(Home::DataFolder());
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(Device::UniqueId(), id);
+}
+
+TEST(Device, ReadsTheUsersLocale) {
+    EXPECT_EQ(Device::LanguageCode() + Device::Language() + Device::RegionCode(), "");
+    setenv("LC_ALL", "de_AT.UTF-8@euro", 1);
+    Engine::Calendar::SetTimeZone("Europe/Vienna");
+    EXPECT_EQ(Device::Language(), "German");
+    EXPECT_EQ(Device::RegionCode(), "AT");
+    EXPECT_EQ(Device::TimeZone(), "Europe/Vienna");
+}
+
+TEST(Links, OpensWebAddressesOnly) {
+    const Testing::LogCapture log;
+    for (const char* address : {"", "--help", "file:///etc/passwd", "https://a\nb", "https://example.com/?a=$(b)"})
+        Links::Open(address);
+    EXPECT_THAT(Links::Opened(), testing::ElementsAre("https://example.com/?a=$(b)"));
+}
+
+TEST(Encoding, Base64MatchesItsStandardAndRefusesTheRest) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\0\xFF\0"s, "AP8A"}};
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(Encoding::ToBase64(bytes), text);
+        EXPECT_EQ(Encoding::FromBase64(text + "\n"), bytes);
+    }
+    for (const char* bad : {"Zg", "Z===", "Z=g=", "Zg==Zg==", "Zm9-"})
+        EXPECT_THROW(Encoding::FromBase64(bad), std::runtime_error) << bad;
+}
+
+TEST(Encoding, GunzipIsBoundedAndNoticesACutEnd) {
+    const std::string bytes(16384 * 4, 'a'), packed = Encoding::Gzip(bytes);
+    EXPECT_TRUE(packed.starts_with("\x1F\x8B"));
+    EXPECT_EQ(Encoding::Gunzip(packed, bytes.size()), bytes);
+    EXPECT_THROW(Encoding::Gunzip(packed, bytes.size() - 1), std::runtime_error);
+    for (std::size_t size = 0; size < packed.size(); ++size)
+        EXPECT_THROW(Encoding::Gunzip(packed.substr(0, size), bytes.size()), std::runtime_error) << size;
+}
+
+TEST(Crypto, DerivedKeysMatchRfc6070) {
+    EXPECT_EQ(Crypto::DeriveKey("password", "salt", 2, 8), "\xEA\x6C\x01\x4D\xC7\x2D\x6F\x8C");
+}
