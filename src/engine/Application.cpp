@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Global.h"
 #include "engine/input/InputEvents.h"
 #include "engine/scene/World.h"
@@ -29,6 +30,7 @@ void UpdatePause() {
     if (std::exchange(State().paused, paused) == paused) return;
 
     if (paused) Input::Inject(Input::ReleaseAll{});
+    Audio::SetSuspended(paused);
     World::Get().TellAll([paused](Component& component) { component.OnAppPause(paused); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/canvas/Overlay.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Mailbox.h"
 #include "engine/input/InputEvents.h"
 #include "engine/scene/Pool.h"
@@ -61,6 +62,7 @@ void RunFrame(double realSeconds) {
     Simulate(world);
     Present(world);
     EndFrame(world);
+    Audio::Update(realSeconds);
 }
 
 }  // namespace Engine
