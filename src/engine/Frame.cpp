@@ -1,8 +1,8 @@
 #include "engine/Frame.h"
 
 #include "engine/Application.h"
-#include "engine/canvas/Overlay.h"
 #include "engine/audio/Audio.h"
+#include "engine/canvas/Overlay.h"
 #include "engine/core/Mailbox.h"
 #include "engine/input/InputEvents.h"
 #include "engine/scene/Pool.h"
