@@ -1,0 +1,57 @@
+#include "Launch.h"
+
+#include <CLI/CLI.hpp>
+
+#include "engine/content/Content.h"
+#include "engine/core/Random.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "platform/Home.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int SmallestSide = 64, LargestSide = 8192;
+
+}  // namespace
+
+Launch::Launch(CLI::App& commandLine) : _commandLine(commandLine), _home(Platform::Home::Default()) {
+    commandLine.failure_message(CLI::FailureMessage::help);
+    commandLine.add_option("--home", _home, "Where the game keeps its files")->type_name("DIR");
+    commandLine
+        .add_option_function<std::string>("--size", std::bind_front(&Launch::ReadSize, this),
+                                          "The size of the picture in pixels (1280x720)")
+        ->type_name("WxH");
+    commandLine.add_option("--seed", _seed, "The seed of the game's random numbers")->type_name("N");
+}
+
+std::optional<int> Launch::Parse(int argc, char** argv) {
+    try {
+        _commandLine.parse(argc, argv);
+        return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        return _commandLine.exit(error) == 0 ? 0 : 2;
+    }
+}
+
+void Launch::Prepare(std::initializer_list<const char*> contentFolders, std::uint64_t defaultSeed) const {
+    const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    for (const char* folder : contentFolders) Content::AddRoot(programFolder / folder);
+    Platform::Home::Set(_home);
+    Screen::SetSize(_width, _height);
+    Random::Seed(_seed.value_or(defaultSeed));
+}
+
+void Launch::LoadFirstScene() {
+    Scene::LoadNow(Reader(Content::Table("settings"), "settings")["firstScene"].AsString());
+}
+
+void Launch::ReadSize(const std::string& text) {
+    std::istringstream in(text);
+    char by = 0;
+    const bool wellFormed = in >> _width >> by >> _height && by == 'x' && in.eof();
+    if (wellFormed && std::min(_width, _height) >= SmallestSide && std::max(_width, _height) <= LargestSide) return;
+
+    throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", SmallestSide, LargestSide));
+}
