@@ -3,6 +3,8 @@
 #include "engine/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/canvas/Overlay.h"
+#include "engine/canvas/UIRect.h"
+#include "engine/canvas/pointer/Pointers.h"
 #include "engine/core/Mailbox.h"
 #include "engine/input/InputEvents.h"
 #include "engine/scene/Pool.h"
@@ -23,6 +25,7 @@ void AdvanceClocks(double realSeconds) {
 void BeginFrame(double realSeconds) {
     AdvanceClocks(realSeconds);
     Input::BeginFrame();
+    Pointers::Dispatch();
     SceneLoad::Advance();
     Mailbox::Deliver();
     Input::PublishButtons();
@@ -42,6 +45,7 @@ void Simulate(World& world) {
 }
 
 void Present(World& world) {
+    UIRect::SettleAll();
     Overlay::Clear();
     world.Run(World::Hook::Overlay);
 }
@@ -49,6 +53,7 @@ void Present(World& world) {
 void EndFrame(World& world) {
     SequenceRun::ResumeAll(SequenceRun::Phase::EndOfFrame);
     world.Sweep();
+    UIRect::SettleAll();
 }
 
 }  // namespace
