@@ -1,0 +1,5 @@
+#include "match/modes/GameRuntime.h"
+
+bool GameRuntime::GamePlaying() {
+    return true;
+}

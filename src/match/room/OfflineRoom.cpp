@@ -1,0 +1,23 @@
+#include "match/room/OfflineRoom.h"
+
+#include "match/room/QMNetwork.h"
+
+REGISTER_TYPE(OfflineRoom);
+
+void OfflineRoom::Describe(Engine::Type<OfflineRoom>& type) {
+    // The match's managers read the room when they are created.
+    constexpr int BeforeTheManagers = -200;
+    type.Order(BeforeTheManagers)
+        .Field("gameMode", &OfflineRoom::_gameMode)
+        .Field("GameTime", &OfflineRoom::_gameTime)
+        .Field("MaxPlayer", &OfflineRoom::_maxPlayer);
+}
+
+void OfflineRoom::OnCreate() {
+    if (QMNetwork::CurrentRoom()) return Engine::DestroyNow(this);
+
+    QMNetwork::SetNickName("OfflinePlayer");
+    const PropertyTable properties{{PropertiesKeys::GameModeKey, Engine::EnumName(_gameMode)},
+                                   {PropertiesKeys::RoomTimeKey, _gameTime}};
+    QMNetwork::CreateRoom("Offline Room", {.MaxPlayers = _maxPlayer, .CustomRoomProperties = properties});
+}
