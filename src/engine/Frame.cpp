@@ -10,6 +10,7 @@
 #include "engine/scene/Pool.h"
 #include "engine/scene/SequenceRun.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
 
 namespace Engine {
 namespace {
@@ -41,6 +42,7 @@ void Simulate(World& world) {
     world.Run(World::Hook::Frame);
     SequenceRun::ResumeAll(SequenceRun::Phase::AfterFrameHooks);
     Pool::Update();
+    Tween::AdvanceAll();
     world.Run(World::Hook::LateFrame);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Global.h"
 #include "engine/input/InputEvents.h"
 #include "engine/input/NamedInputs.h"
+#include "engine/scene/Component.h"
 
 namespace Engine::Input {
 namespace {
@@ -37,7 +38,8 @@ struct Devices {
     std::vector<PointerChange> pointersDown;  ///< The last change of each.
     Vec2 mousePosition;
     float wheel = 0;
-    Claims typists, captureWanted, freedomNeeded;
+    Claims typists, captureWanted;
+    std::vector<Ref<const Object>> windows;
     bool mouseCaptured = false;
     bool touchMode = false;
 
@@ -96,8 +98,9 @@ struct Devices {
 
     /// A button that is down when the mouse changes its role lets go of what it held.
     void UpdateCapture() {
+        std::erase_if(windows, [](const Object* window) { return !window || !window->IsActiveInScene(); });
         const bool captured = !touchMode && Application::IsFocused() && !Application::IsPaused() &&
-                              captureWanted.Any() && !freedomNeeded.Any();
+                              captureWanted.Any() && windows.empty();
         if (std::exchange(mouseCaptured, captured) == captured) return;
 
         for (const Key button : MouseButtons) SetKey(button, false);
@@ -184,8 +187,8 @@ void WantMouseCaptured(const Tracked& owner, bool wanted) {
     State().captureWanted.Set(owner, wanted);
 }
 
-void NeedMouseFree(const Tracked& owner, bool needed) {
-    State().freedomNeeded.Set(owner, needed);
+void FreeMouseWhileActive(const Object& window) {
+    State().windows.push_back(&window);
 }
 
 bool IsMouseCaptured() {

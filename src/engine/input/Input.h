@@ -8,6 +8,10 @@
 #include "engine/core/Ref.h"
 #include "engine/input/Key.h"
 
+namespace Engine {
+class Object;
+}
+
 /// What the player does. A press or release is seen once by frame code and once by fixed-step code.
 namespace Engine::Input {
 
@@ -75,11 +79,11 @@ Vec2 MousePosition();
 /// The notches that the free mouse's wheel was turned in this frame; away from the player is positive.
 float Wheel();
 
-// The mouse is captured, to look and fire with, while someone wants that and nobody needs it free. Either claim ends
-// with its owner.
+// The mouse is captured, to look and fire with, while someone wants that and no window needs it free.
 
+/// The wish ends with its owner.
 void WantMouseCaptured(const Tracked& owner, bool wanted);
-void NeedMouseFree(const Tracked& owner, bool needed);
+void FreeMouseWhileActive(const Object& window);
 bool IsMouseCaptured();
 
 /// In touch mode the mouse is one more finger and is never captured.

@@ -85,10 +85,12 @@ TEST(Input, TheMouseLooksAndFiresOnlyWhileCaptured) {
     const struct {
         bool window, touchMode, captured;
     } cases[] = {{false, false, true}, {true, false, false}, {false, true, false}};
-    const Tracked player, popup;
+    const Tracked player;
+    Object& popup = Object::Create("Popup");
     Input::WantMouseCaptured(player, true);
     for (const auto& [window, touchMode, captured] : cases) {
-        Input::NeedMouseFree(popup, window);
+        popup.SetActive(window);
+        Input::FreeMouseWhileActive(popup);
         Input::SetTouchMode(touchMode);
         Input::Inject(Input::MouseMotion{{40, 30}, {10, 0}});
         Input::Inject(Input::KeyChange{Key::MouseLeft, true});
