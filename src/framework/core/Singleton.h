@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Application.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Component.h"
 
@@ -64,14 +65,9 @@ public:
     }
 
     static void Create() {
-        if (_quitting || Singleton<T>::Instance()) return;
+        if (Engine::Application::IsQuitting() || Singleton<T>::Instance()) return;
         Singleton<T>::SetInstance(&Engine::Object::Create(QualifiedName(typeid(T))).template Add<T>());
     }
-
-    void OnAppQuit() override { _quitting = true; }
-
-private:
-    static inline bool _quitting = false;
 };
 
 /// An `AutoCreateSingleton` that survives scene loads.
@@ -94,7 +90,7 @@ public:
     }
 
     static void Create() {
-        if (_createLocked || _quitting || Singleton<T>::Instance()) return;
+        if (_createLocked || Quitting() || Singleton<T>::Instance()) return;
 
         _createLocked = true;
         Engine::Log::Info("{}", QualifiedName(typeid(T)));
@@ -106,12 +102,9 @@ public:
         Singleton<T>::SetInstance(instance);
     }
 
-    static bool Quitting() { return _quitting; }
-
-    void OnAppQuit() override { _quitting = true; }
+    static bool Quitting() { return Engine::Application::IsQuitting(); }
 
 private:
-    static inline bool _quitting = false;
     static inline bool _createLocked = false;
 };
 
