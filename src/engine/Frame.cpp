@@ -7,6 +7,7 @@
 #include "engine/canvas/pointer/Pointers.h"
 #include "engine/core/Mailbox.h"
 #include "engine/input/InputEvents.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/SequenceRun.h"
 #include "engine/scene/World.h"
@@ -50,6 +51,7 @@ void Present(World& world) {
     UIRect::SettleAll();
     Overlay::Clear();
     world.Run(World::Hook::Overlay);
+    Renderer::DrawFrame();
 }
 
 void EndFrame(World& world) {

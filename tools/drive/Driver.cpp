@@ -8,6 +8,7 @@
 #include "engine/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
 
 using namespace Engine;
 
@@ -23,7 +24,9 @@ double Percentile(const std::vector<double>& sorted, double share) {
 
 }  // namespace
 
-Driver::Driver(std::ostream& answers, Options options) : _answers(answers), _options(options) {}
+Driver::Driver(std::ostream& answers, Options options) : _answers(answers), _options(options) {
+    Renderer::SetAlwaysDrawing(options.render);
+}
 
 bool Driver::RunScript(std::istream& script, std::ostream& complaints) {
     int number = 1;

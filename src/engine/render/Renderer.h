@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+namespace Engine {
+
+struct Stage;
+struct View;
+
+/// Draws what the cameras see, then the canvas and the overlay. Until a picture is asked for there is no graphics
+/// context; making one throws `NoPicture` where that cannot be done.
+namespace Renderer {
+
+/// Has every frame drawn and finished even though no window is open.
+void SetAlwaysDrawing(bool always);
+/// Whether frames are drawn as they pass.
+bool IsDrawing();
+/// The frame's drawing step: nothing, unless frames are drawn.
+void DrawFrame();
+
+/// The screen's picture as things stand now.
+Image Capture();
+/// A smooth-edged picture of a stage, whose visuals may belong to a template.
+Image Photograph(const Stage& stage, const View& view, int width, int height);
+
+/// What the latest picture of the screen took.
+struct Workload {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+Workload LastWorkload();
+
+}  // namespace Renderer
+}  // namespace Engine

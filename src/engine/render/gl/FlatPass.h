@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/gl/Store.h"
+
+namespace Engine::Gl {
+
+/// Draws in screen pixels, over whatever is there.
+class FlatPass {
+public:
+    explicit FlatPass(Store& store);
+
+    void Draw(const DrawList& list, const Destination& destination);
+    /// Replaces all of the destination by a texture.
+    void Cover(GLuint texture, const Destination& destination);
+
+private:
+    void Begin(const DrawList& list, const Destination& destination);
+
+    Store& _store;
+    Program _plain, _textured;
+    Geometry _geometry;
+    DrawList _cover;
+};
+
+}  // namespace Engine::Gl

@@ -1,0 +1,184 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Global.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
+#include "engine/render/Screen.h"
+#include "engine/render/StaticGeometry.h"
+#include "engine/render/gl/FlatPass.h"
+#include "engine/render/gl/WorldPass.h"
+#include "engine/sdl/Window.h"
+
+namespace Engine::Renderer {
+namespace {
+
+using namespace Gl;
+
+/// Everything that needs the graphics context.
+class Device {
+public:
+    Device();
+
+    void DrawScreen(const Destination& destination);
+    const Surface& DrawOffscreen();
+    Image Photograph(const Stage& stage, const View& view, Size size);
+
+private:
+    void DrawTargets(std::span<Camera* const> cameras);
+    void DrawCameras(std::span<Camera* const> cameras, const Destination& destination);
+    void DrawCamera(const Camera& camera, const Destination& destination);
+    void DrawView(const Stage& stage, const View& view, const Quality::Settings& quality,
+                  const Destination& destination);
+
+    Store _store;
+    WorldPass _world{_store};
+    FlatPass _flat{_store};
+    std::optional<ShadowMap> _shadowMap;
+    bool _shadowsAreCast = false;  ///< Whether a view of this picture has brought the shadow map up to date.
+    std::optional<Surface> _offscreen, _intermediate;
+    DrawQueue _queue;
+    DrawList _sheets;
+};
+
+struct State {
+    std::optional<Device> device;
+    bool alwaysDrawing = false;
+};
+
+Device& RequireDevice() {
+    Window::RequireContext();
+    std::optional<Device>& device = Global<State>().device;
+    return device ? *device : device.emplace();
+}
+
+bool FillsItsPicture(const Camera& camera) {
+    const ClearMode clear = camera.ViewFor(1).clear;
+    return clear == ClearMode::Sky || clear == ClearMode::Color;
+}
+
+void ClearToBlack(const Destination& destination) {
+    destination.Bind();
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+Device::Device() {
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+void Device::DrawScreen(const Destination& destination) {
+    // These come first, because a sprite that they show may be a photograph yet to be taken.
+    _sheets.Clear();
+    Screen::Paint(_sheets);
+    for (Visual* visual : Visual::All()) Guarded(visual, [&] { visual->PrepareToDraw(); });
+    StaticGeometry::Get().Update();
+
+    Global<Workload>() = {};
+    std::vector<Camera*> cameras = Camera::All();
+    const auto onScreen = std::ranges::stable_partition(cameras, &Camera::Target);
+    DrawTargets({cameras.begin(), onScreen.begin()});
+    DrawCameras(onScreen, destination);
+    _flat.Draw(_sheets, destination);
+    _store.FreeOrphans();
+}
+
+const Surface& Device::DrawOffscreen() {
+    const Surface& surface = Provide(_offscreen, Size(Screen::Size()), false);
+    DrawScreen(surface.Target());
+    return surface;
+}
+
+Image Device::Photograph(const Stage& stage, const View& view, Size size) {
+    // A map of the size in use, so that a photograph does not have it made anew twice.
+    Quality::Settings quality = Quality::Best();
+    if (_shadowMap) quality.shadowMapSize = _shadowMap->Resolution();
+    quality.shadowDistance = Math::Infinity;
+
+    const Surface surface(glm::max(size, 1), true);
+    _shadowsAreCast = false;
+    DrawView(stage, view, quality, surface.Target());
+    return surface.Read();
+}
+
+void Device::DrawTargets(std::span<Camera* const> cameras) {
+    for (const Camera* camera : cameras) {
+        const Surface& surface = _store.SurfaceOf(*camera->Target(), Quality::Current().antiAliasing);
+        _shadowsAreCast = false;
+        DrawCamera(*camera, surface.Target());
+        surface.Resolve();
+    }
+}
+
+void Device::DrawCameras(std::span<Camera* const> cameras, const Destination& destination) {
+    const Quality::Settings& quality = Quality::Current();
+    const bool isDirect = cameras.empty() || (quality.resolutionScale == 1 && !quality.antiAliasing);
+    const Size size(Vec2(destination.size) * quality.resolutionScale);
+    if (isDirect) _intermediate.reset();
+    const Destination canvas = isDirect ? destination : Provide(_intermediate, size, quality.antiAliasing).Target();
+
+    if (cameras.empty() || !FillsItsPicture(*cameras.front())) ClearToBlack(canvas);
+    _shadowsAreCast = false;
+    for (const Camera* camera : cameras) DrawCamera(*camera, canvas);
+    if (!isDirect) _flat.Cover(_intermediate->Resolve(), destination);
+}
+
+void Device::DrawCamera(const Camera& camera, const Destination& destination) {
+    const Vec2 size = camera.PixelSize();
+    const Stage scene{Visual::All(), Environment::Current(), &StaticGeometry::Get()};
+    DrawView(scene, camera.ViewFor(size.x / size.y), Quality::Current(), destination);
+}
+
+void Device::DrawView(const Stage& stage, const View& view, const Quality::Settings& quality,
+                      const Destination& destination) {
+    _queue.Collect(stage, view, quality.shadowDistance);
+
+    // Later views share the first one's shadows: the world shades the weapon that is drawn over it.
+    const bool hasShadows = view.shadows && quality.shadowMapSize > 0;
+    if (hasShadows && !std::exchange(_shadowsAreCast, true)) {
+        if (!_shadowMap || _shadowMap->Resolution() != quality.shadowMapSize) {
+            _shadowMap.emplace(_store, quality.shadowMapSize);
+        }
+        _shadowMap->Update(_queue, stage.lighting);
+    }
+    _world.Draw(_queue, stage.lighting, {hasShadows ? &*_shadowMap : nullptr, quality.shadowTaps}, destination);
+}
+
+}  // namespace
+
+void SetAlwaysDrawing(bool always) {
+    if (always) RequireDevice();
+    Global<State>().alwaysDrawing = always;
+}
+
+bool IsDrawing() {
+    return Window::IsOpen() || Global<State>().alwaysDrawing;
+}
+
+void DrawFrame() {
+    if (Window::IsOpen()) {
+        RequireDevice().DrawScreen({.size = Size(Screen::Size())});
+        Window::Present();
+    } else if (IsDrawing()) {
+        RequireDevice().DrawOffscreen();
+        glFinish();
+    }
+}
+
+Image Capture() {
+    Image image = RequireDevice().DrawOffscreen().Read();
+    for (Pixel& pixel : image.Pixels()) pixel.a = 255;
+    return image;
+}
+
+Image Photograph(const Stage& stage, const View& view, int width, int height) {
+    return RequireDevice().Photograph(stage, view, {width, height});
+}
+
+Workload LastWorkload() {
+    return Global<Workload>();
+}
+
+}  // namespace Engine::Renderer

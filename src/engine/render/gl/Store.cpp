@@ -1,0 +1,79 @@
+#include "engine/render/gl/Store.h"
+
+namespace Engine::Gl {
+namespace {
+
+Pixel Premultiplied(Pixel pixel) {
+    const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+    return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
+void Upload(GLuint name, const Texture& texture) {
+    Image image = texture.Pixels().IsEmpty() ? Image(1, 1) : texture.Pixels();
+    for (Pixel& pixel : image.Pixels()) pixel = Premultiplied(pixel);
+
+    switch (texture.SamplingMode()) {
+        case Texture::Sampling::Flat: SetSampling(name, GL_LINEAR, GL_CLAMP_TO_EDGE); break;
+        case Texture::Sampling::Scaled: SetSampling(name, GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_EDGE); break;
+        // These cover most of the screen, and blending two of their sizes would double the cost.
+        case Texture::Sampling::Tiling: SetSampling(name, GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT); break;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.Pixels().data());
+    if (texture.SamplingMode() != Texture::Sampling::Flat) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace
+
+void Store::Bind(const Texture& texture) {
+    StoredTexture& stored = _textures[{texture.Identity(), &texture}];
+    if (stored.surface) return glBindTexture(GL_TEXTURE_2D, stored.surface->Pixels());
+
+    if (std::exchange(stored.revision, texture.Revision()) != texture.Revision()) Upload(stored.name, texture);
+    glBindTexture(GL_TEXTURE_2D, stored.name);
+}
+
+Surface& Store::SurfaceOf(const Texture& target, bool antiAliased) {
+    return Provide(_textures[{target.Identity(), &target}].surface, Size(target.Size()), antiAliased);
+}
+
+void Store::SetLoose(const Mesh& loose) {
+    if (!loose.IsEmpty()) _loose.Fill(loose, GL_STREAM_DRAW);
+}
+
+void Store::Draw(const DrawQueue::Item& item) {
+    if (!item.mesh) return _loose.Draw(item.firstIndex, item.indexCount);
+
+    const auto [stored, isNew] = _meshes.try_emplace({item.owner->Identity(), item.mesh});
+    if (isNew) stored->second.Fill(*item.mesh, GL_STATIC_DRAW);
+    stored->second.Draw(item.firstIndex, item.indexCount);
+}
+
+void Store::FreeOrphans() {
+    const auto isOrphan = [](const auto& entry) { return !entry.first.owner.IsAlive(); };
+    std::erase_if(_textures, isOrphan);
+    std::erase_if(_meshes, isOrphan);
+}
+
+Store::StoredMesh::StoredMesh()
+    : Geometry(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
+                                {3, GL_FLOAT, offsetof(Vertex, normal)},
+                                {2, GL_FLOAT, offsetof(Vertex, uv)},
+                                {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}}) {}
+
+void Store::StoredMesh::Fill(const Mesh& mesh, GLenum usage) {
+    Geometry::Fill(std::as_bytes(std::span(mesh.vertices)), mesh.indices, usage);
+}
+
+bool Store::Key::operator<(const Key& other) const {
+    return std::tie(owner.slot, owner.generation, address) <
+           std::tie(other.owner.slot, other.owner.generation, other.address);
+}
+
+void SetFacing(const DrawQueue::Item& item, bool topRowFirst) {
+    const bool isMirrored = glm::determinant(glm::mat3(item.transform)) < 0;
+    SetEnabled(GL_CULL_FACE, !item.material->doubleSided);
+    glFrontFace(isMirrored == topRowFirst ? GL_CW : GL_CCW);
+}
+
+}  // namespace Engine::Gl
