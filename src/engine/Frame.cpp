@@ -1,6 +1,7 @@
 #include "engine/Frame.h"
 
 #include "engine/Application.h"
+#include "engine/animation/Performer.h"
 #include "engine/audio/Audio.h"
 #include "engine/canvas/Overlay.h"
 #include "engine/canvas/UIRect.h"
@@ -44,6 +45,7 @@ void Simulate(World& world) {
     SequenceRun::ResumeAll(SequenceRun::Phase::AfterFrameHooks);
     Pool::Update();
     Tween::AdvanceAll();
+    Performer::AdvanceAll();
     world.Run(World::Hook::LateFrame);
 }
 
