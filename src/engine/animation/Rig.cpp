@@ -1,8 +1,16 @@
 #include "engine/animation/Rig.h"
 
 #include "engine/animation/LimbPose.h"
+#include "engine/canvas/UIGroup.h"
 
 namespace Engine {
+namespace {
+
+const Track& TrackOf(const BoneTracks& tracks, Channel channel) {
+    return tracks[static_cast<std::size_t>(channel)];
+}
+
+}  // namespace
 
 void Limb::Describe(Type<Limb>& type) {
     type.Field("end", &Limb::end).Field("goal", &Limb::goal).Field("pole", &Limb::pole);
@@ -21,6 +29,7 @@ Rig::Rig(Object& root, std::span<const Ref<Clip>> clips, std::span<const Limb> l
         }
     }
     for (const Limb& limb : limbs) BindLimb(limb);
+    BindElements();
 }
 
 void Rig::Show(std::span<const Strand> mix) {
@@ -30,6 +39,7 @@ void Rig::Show(std::span<const Strand> mix) {
         if (Object* object = bone.object; object && bone.isDriven) object->DeferPose(*this, slot);
         ++slot;
     }
+    for (Element& element : _elements) ShowElement(element);
 }
 
 void Rig::Settle() {
@@ -65,6 +75,18 @@ void Rig::BindLimb(const Limb& limb) {
     _limbs.push_back({upper, lower, end, Bind(*limb.goal), Bind(*limb.pole)});
 }
 
+void Rig::BindElements() {
+    const auto fades = [](const BoneTracks* tracks) { return tracks && !TrackOf(*tracks, Channel::Alpha).IsEmpty(); };
+    for (int slot = 0; slot < std::ssize(_bones); ++slot) {
+        Bone& bone = _bones[slot];
+        if (!bone.isDriven || !(bone.object->Find<UIRect>() || bone.object->Find<UIElement>())) continue;
+
+        bone.isDriven = false;
+        UIGroup* group = std::ranges::any_of(bone.tracks, fades) ? &bone.object->FindOrAdd<UIGroup>() : nullptr;
+        _elements.push_back({slot, group, group ? group->Alpha() : 1});
+    }
+}
+
 int Rig::ParentOf(int slot) const {
     if (_bones[slot].parent == None) throw std::invalid_argument("a limb needs three bones");
     return _bones[slot].parent;
@@ -77,7 +99,7 @@ Vec3 Rig::Blend(const Bone& bone, Channel channel, Vec3 atRest) const {
         const BoneTracks* tracks = bone.tracks[strand.clip];
         if (!tracks) continue;
 
-        const Track& track = (*tracks)[static_cast<std::size_t>(channel)];
+        const Track& track = TrackOf(*tracks, channel);
         if (!track.IsEmpty()) value += (track.Sample(strand.time) - below) * strand.weight;
     }
     return value;
@@ -128,6 +150,18 @@ void Rig::Solve(const BoundLimb& limb) {
         _bones[slot].local = local;
         _bones[slot].localStamp = _stamp;
     }
+}
+
+void Rig::ShowElement(Element& element) const {
+    const Bone& bone = _bones[element.slot];
+    if (!bone.object) return;
+
+    const Pose pose = Keyed(bone);
+    const Vec3 shift = Blend(bone, Channel::Move, Vec3(0));
+    const Vec3 step = shift - std::exchange(element.shift, shift);
+    bone.object->SetLocalPose(bone.object->LocalPosition() + step, pose.rotation);
+    bone.object->SetLocalScale(pose.scale);
+    if (element.group) element.group->SetAlpha(Blend(bone, Channel::Alpha, Vec3(element.restAlpha)).x);
 }
 
 }  // namespace Engine

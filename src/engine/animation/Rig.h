@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class UIGroup;
+
 /// An arm or leg that follows a goal, so that clips key where a hand or foot is and not the joints above it.
 struct Limb {
     static void Describe(Type<Limb>& type);
@@ -17,7 +19,8 @@ struct Limb {
 };
 
 /// The bones below an object, bound to a set of clips. It poses a bone only when someone asks for it, and then from
-/// the mix alone, so the result does not depend on who asks or when.
+/// the mix alone, so the result does not depend on who asks or when. Canvas elements are moved and faded
+/// at once, from wherever their anchors or layout put them.
 class Rig final : private Poser {
 public:
     /// One clip's share of the pose. Each layer lies over those before it, in the channels that its clips have keys
@@ -48,7 +51,7 @@ private:
         Ref<Object> object;
         int parent = None;
         int limb = None;
-        bool isDriven = false;  ///< Otherwise it is only a step on the way to another.
+        bool isDriven = false;  ///< Not so a canvas element, or a mere step on the way to another bone.
         Pose rest;
         std::vector<const BoneTracks*> tracks;  ///< By clip.
 
@@ -60,10 +63,18 @@ private:
         int upper, lower, end, goal, pole;
     };
 
+    struct Element {
+        int slot;
+        Ref<UIGroup> group;  ///< Only if a clip fades it.
+        float restAlpha = 1;
+        Vec3 shift{0};  ///< How far the clips have moved it so far.
+    };
+
     Pose PoseOf(int slot) override { return Local(slot); }
 
     int Bind(Object& object);
     void BindLimb(const Limb& limb);
+    void BindElements();
     int ParentOf(int slot) const;
 
     Vec3 Blend(const Bone& bone, Channel channel, Vec3 atRest) const;
@@ -71,11 +82,13 @@ private:
     const Pose& Local(int slot);
     Pose InRoot(int slot);
     void Solve(const BoundLimb& limb);
+    void ShowElement(Element& element) const;
 
     Object& _root;
     std::size_t _clipCount;
     std::vector<Bone> _bones;
     std::vector<BoundLimb> _limbs;
+    std::vector<Element> _elements;
     std::vector<Strand> _mix;
     std::uint64_t _stamp = 0;  ///< Rises with each mix, which voids the poses kept in the bones.
 };

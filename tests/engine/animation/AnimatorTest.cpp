@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/canvas/UIGroup.h"
 #include "engine/content/Content.h"
 #include "support/Testing.h"
 
@@ -265,6 +266,19 @@ TEST_F(Puppet, TheClipPlayerPlaysOneClipToItsEndInUnscaledTime) {
     player.Play("Right");
     EXPECT_EQ(object.Child(0).Position(), Vec3(6, 0, 0));
     EXPECT_THROW(player.Play("Left"), std::invalid_argument);
+}
+
+TEST(ClipPlayer, SlidesAndFadesACanvasElementFromItsAnchoredPlace) {
+    const Object& canvas = Spawn(R"({"components": {"Canvas": {}}, "children": [
+        {"anchor": "top-right", "at": [-20, -30], "size": [100, 40], "components": {"ClipPlayer": {"playOnEnable": true,
+            "clips": [{"keys": [{"bones": {".": {"move": [200, 0, 0], "alpha": 0}}},
+                                {"time": 1, "bones": {".": {"move": 0, "alpha": 1}}}]}]}}}]})");
+    const Object& element = canvas.Child(0);
+    for (const auto& [x, alpha] : {std::pair{180.0f, 0.0f}, {80.0f, 0.5f}, {-20.0f, 1.0f}}) {
+        EXPECT_THAT(element.Require<UIRect>().Position(), IsNear(Vec2(x, -30), 0.1f));
+        EXPECT_NEAR(element.Require<UIGroup>().Alpha(), alpha, 0.01f);
+        RunSeconds(0.5);
+    }
 }
 
 TEST(Track, PassesItsKeysWithoutOvershootAndClosesALoop) {
