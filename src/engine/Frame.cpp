@@ -8,6 +8,7 @@
 #include "engine/canvas/pointer/Pointers.h"
 #include "engine/core/Mailbox.h"
 #include "engine/input/InputEvents.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/SequenceRun.h"
@@ -37,6 +38,7 @@ void BeginFrame(double realSeconds) {
 void RunFixedStep(World& world) {
     Input::BeginFixedStep();
     world.Run(World::Hook::FixedStep);
+    Physics::Step();
     SequenceRun::ResumeAll(SequenceRun::Phase::AfterFixedStep);
 }
 
@@ -50,6 +52,7 @@ void Simulate(World& world) {
 }
 
 void Present(World& world) {
+    const Physics::SmoothPoses betweenSteps;
     UIRect::SettleAll();
     Overlay::Clear();
     world.Run(World::Hook::Overlay);

@@ -1,0 +1,101 @@
+#include "engine/physics/detail/JointRules.h"
+
+#include "engine/physics/Joints.h"
+#include "engine/physics/detail/Motion.h"
+
+namespace Engine::Physics {
+namespace {
+
+constexpr std::array Axes{Axis::Right, Axis::Up, Axis::Forward};
+constexpr float Step = Time::FixedDelta;
+
+/// A broken limit is mended gently, so that a pose outside the limits does not make a ragdoll jump.
+float MendingSpeed(float error) {
+    constexpr float SharePerStep = 0.3f, Fastest = 3;
+    return Math::Clamp(error * SharePerStep / Step, -Fastest, Fastest);
+}
+
+JointRules::Row Turn(Vec3 axis) {
+    return {Vec3(0), axis, -axis, 0, Range::Any()};
+}
+
+}  // namespace
+
+JointRules::JointRules(const Joint& joint, Motion* own, Motion* other)
+    : own(own), other(other), _anchor(joint.WorldAnchor()), _otherAnchor(joint.WorldConnectedAnchor()) {
+    joint.AddRules(*this);
+}
+
+void JointRules::LimitSlides(const Quat& frame, const std::array<Range, 3>& metres) {
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        const Vec3 direction = frame * Axes[axis];
+        Limit(Slide(direction), Math::Dot(_anchor - _otherAnchor, direction), metres[axis]);
+    }
+}
+
+void JointRules::LimitTurns(const Quat& frame, const Quat& rest, const std::array<Range, 3>& radians) {
+    const Quat turn = Math::Inverse(rest) * frame;
+    const float middle = std::isfinite(radians[0].low) ? (radians[0].low + radians[0].high) / 2 : 0;
+    const float twist = middle + std::remainder(2 * std::atan2(turn.x, turn.w) - middle, 2 * Math::Pi);
+
+    const Vec3 pointing = turn * Axis::Right;
+    const Vec3 swingAxis = Math::Normalized(Math::Cross(Axis::Right, pointing));
+    const float swing = std::atan2(Math::Length(Vec2(pointing.y, pointing.z)), pointing.x);
+
+    // Each angle changes with the spin about its axis as that stands halfway through the swing.
+    const Quat halfway = rest * glm::angleAxis(swing / 2, swingAxis);
+    const Vec3 angles{twist, swingAxis.y * swing, swingAxis.z * swing};
+    for (int axis = 0; axis < 3; ++axis) Limit(Turn(halfway * Axes[axis]), angles[axis], radians[axis]);
+}
+
+void JointRules::ResistTurning(float torque) {
+    if (torque <= 0) return;
+    for (const Vec3& axis : Axes) Add({Vec3(0), axis, -axis, 0, {-torque * Step, torque * Step}});
+}
+
+void JointRules::Pull(float slack, float spring, float damper) {
+    const float stretch = Math::Distance(_anchor, _otherAnchor) - slack;
+    const float resistance = damper + spring * Step;
+    if (stretch <= 0 || resistance <= 0) return;
+
+    Row row = Slide(Math::Normalized(_anchor - _otherAnchor));
+    float speed = 0, give = 0;
+    for (const auto& [motion, linear, angular] :
+         {std::tuple(own, row.linear, row.ownAngular), std::tuple(other, -row.linear, row.otherAngular)}) {
+        if (!motion) continue;
+
+        speed += Math::Dot(linear, motion->velocity) + Math::Dot(angular, motion->spin);
+        give += 1 / motion->Mass() + Math::Dot(angular, motion->SpinFrom(angular));
+    }
+
+    // The force at the end of the step rather than at its start, which is stable however stiff the spring is.
+    const float impulse = -(speed + stretch * spring / resistance) / (give + 1 / (resistance * Step));
+    row.impulse = {impulse, impulse};
+    Add(row);
+}
+
+JointRules::Row JointRules::Slide(Vec3 direction) const {
+    const Vec3 ownArm = own ? _anchor - own->CenterOfMass() : Vec3(0);
+    const Vec3 otherArm = other ? _otherAnchor - other->CenterOfMass() : Vec3(0);
+    return {direction, Math::Cross(ownArm, direction), -Math::Cross(otherArm, direction), 0, Range::Any()};
+}
+
+void JointRules::Limit(Row row, float value, Range range) {
+    constexpr float Narrow = 1e-3f, OutOfReach = 0.6f;
+    if (range.high - range.low < Narrow) {
+        row.speed = MendingSpeed(range.low - value);
+        return Add(row);
+    }
+
+    const bool isLowNearer = value - range.low < range.high - value;
+    const float room = isLowNearer ? value - range.low : range.high - value;
+    if (room > OutOfReach) return;
+
+    // Short of the limit it may go just as fast as takes it there.
+    const float away = room > 0 ? -room / Step : MendingSpeed(-room);
+    row.speed = isLowNearer ? away : -away;
+    row.impulse = isLowNearer ? Range{0, Math::Infinity} : Range{-Math::Infinity, 0};
+    Add(row);
+}
+
+}  // namespace Engine::Physics

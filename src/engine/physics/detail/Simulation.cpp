@@ -1,0 +1,195 @@
+#include "engine/physics/detail/Simulation.h"
+
+#include "engine/physics/Joints.h"
+#include "engine/physics/detail/Motion.h"
+#include "engine/physics/detail/Space.h"
+
+namespace Engine::Physics {
+namespace {
+
+/// Bullet looks for contacts a little way around each shape.
+constexpr Vec3 Nearby{0.04f};
+
+bool IsMoving(const Solid& solid) {
+    return solid.motion && solid.motion->IsAwake();
+}
+
+bool HasChanged(const Solid& solid) {
+    return !solid.changed.IsEmpty();
+}
+
+Motion* IfAwake(RigidBody* body) {
+    return body && !body->IsSleeping() ? &body->AsMotion() : nullptr;
+}
+
+bool SetsOffTrigger(const Solid& a, const Solid& b) {
+    if (&a == &b || (!a.IsTrigger() && !b.IsTrigger()) || (a.IsScenery() && b.IsScenery())) return false;
+    return !b.family && b.IsPresent() && !(a.motion && a.motion == b.motion) && a.Overlaps(b);
+}
+
+}  // namespace
+
+void Simulation::Step() {
+    std::erase_if(_glides, [](const Glide& glide) { return glide.time != Time::Now(); });
+    Space::Get().CatchUp();
+    AnswerMoves();
+
+    if (!_awake.empty()) {
+        MoveBodies();
+        _contacts.Report(IsMoving);
+        for (Motion* motion : _moving) motion->SleepIfCalm();
+    } else if (_hasDepartures) {
+        _contacts.Report(IsMoving);
+    }
+    _hasDepartures = false;
+    TestTriggers();
+
+    _triggers.Tell();
+    _contacts.Tell();
+}
+
+void Simulation::AnswerMoves() {
+    for (std::size_t index = 0; index < _moved.size(); ++index) {
+        if (RigidBody* body = _moved[index]) body->AsMotion().AnswerMove();
+    }
+    _moved.clear();
+
+    for (Collider* collider : _changed) {
+        if (!collider || collider->IsTrigger()) continue;
+
+        const Solid& solid = collider->AsSolid();
+        if (!solid.IsCharacter() && !(solid.motion && solid.motion->IsDynamic())) WakeWithin(solid.changed);
+    }
+}
+
+void Simulation::WakeWithin(const Bounds& bounds) {
+    if (bounds.IsEmpty()) return;
+
+    Space::Get().VisitLeaves(Area{Grown(bounds, Nearby)}, LayerMask::All(), [](Occupant& occupant) {
+        Motion* motion = occupant.isCluster ? nullptr : static_cast<Solid&>(occupant).motion;
+        if (motion) motion->Wake();
+    });
+}
+
+void Simulation::MoveBodies() {
+    _neighbours.clear();
+    // By index: the list grows.
+    for (std::size_t index = 0; index < _awake.size(); ++index) WakeNeighbours(*_awake[index]);
+
+    // Parents first, because putting an object somewhere drags its children along.
+    _moving = _awake;
+    std::ranges::stable_sort(_moving, {}, &Motion::Depth);
+
+    Dynamics& dynamics = Dynamics::Get();
+    for (Motion* motion : _moving) motion->BeginStep();
+    for (Solid* solid : _neighbours) {
+        if (!IsMoving(*solid) && solid->shape) dynamics.BringStandIn(*solid);
+    }
+    CollectJoints();
+
+    _found.clear();
+    dynamics.Step(_joints, _found);
+    for (const Contact& contact : _found) _contacts.Confirm(*contact.a, *contact.b, contact.point, contact.normal);
+
+    for (Motion* motion : _moving) motion->SettleStep();
+    for (Motion* motion : _moving) motion->FinishStep();
+}
+
+void Simulation::WakeNeighbours(Motion& motion) {
+    for (const Joint* joint : motion.joints) {
+        if (Motion* other = motion.Across(*joint)) other->Rouse();
+    }
+
+    const std::vector<Solid*>& parts = motion.AsActor().solids;
+    if (parts.empty()) return;
+
+    const Solid& own = *parts[0];
+    Bounds bounds;
+    for (const Solid* part : parts) bounds.Include(part->bounds);
+    Space::Get().Visit(Area{Grown(bounds, Nearby)}, own.meets, [&](Solid& solid) {
+        if (IsMoving(solid) || !Collide(own, solid)) return;
+
+        if (solid.motion && motion.IsLively()) solid.motion->Rouse();
+        _neighbours.push_back(&solid);
+    });
+}
+
+void Simulation::CollectJoints() {
+    _joints.clear();
+    for (Motion* motion : _moving) {
+        for (const Joint* joint : motion->joints) {
+            Motion* own = IfAwake(joint->Body());
+            Motion* other = IfAwake(joint->ConnectedBody());
+            if (motion == (own ? own : other)) _joints.emplace_back(*joint, own, other);
+        }
+    }
+}
+
+void Simulation::TestTriggers() {
+    Space& space = Space::Get();
+    space.CatchUp();
+    for (Collider* collider : _changed) {
+        if (!collider) continue;
+
+        Solid& solid = collider->AsSolid();
+        if (!solid.IsPresent() || !solid.shape || solid.family) continue;
+
+        space.VisitLeaves(Area{solid.bounds}, solid.meets, [&](Occupant& occupant) {
+            if (occupant.isCluster) return;
+            if (Solid& other = static_cast<Solid&>(occupant); SetsOffTrigger(solid, other))
+                _triggers.Confirm(solid, other);
+        });
+    }
+    _triggers.Report(HasChanged);
+
+    for (Collider* collider : _changed) {
+        if (collider) collider->AsSolid().changed = {};
+    }
+    _changed.clear();
+}
+
+void Simulation::BeginSmoothing() {
+    std::erase_if(_glides, [](const Glide& glide) { return !glide.object; });
+    for (Glide& glide : _glides) {
+        glide.world = {glide.object->Position(), glide.object->Rotation()};
+        glide.local = {glide.object->LocalPosition(), glide.object->LocalRotation()};
+    }
+
+    const float back = 1 - Time::FixedStepFraction();
+    for (const Glide& glide : _glides) {
+        glide.object->SetPosition(glide.world.position - glide.shift * back);
+        if (glide.turn == Quat()) continue;
+
+        glide.object->SetRotation(Math::Lerp(Quat(), Math::Inverse(glide.turn), back) * glide.world.rotation);
+    }
+}
+
+void Simulation::EndSmoothing() {
+    for (const Glide& glide : _glides) {
+        if (glide.object) glide.object->SetLocalPose(glide.local.position, glide.local.rotation);
+    }
+}
+
+void Simulation::NoteMove(Motion& motion) {
+    _moved.push_back(&motion.body);
+}
+
+void Simulation::NoteDeparture(const Solid& solid) {
+    _hasDepartures = true;
+    if (!solid.IsTrigger()) WakeWithin(solid.bounds);
+}
+
+void Simulation::NoteGlide(Object& object, Vec3 shift, const Quat& turn) {
+    if (turn == Quat()) {
+        // A character may move several times in one step.
+        for (Glide& glide : _glides) {
+            if (glide.object != &object || glide.time != Time::Now()) continue;
+
+            glide.shift += shift;
+            return;
+        }
+    }
+    _glides.push_back({&object, Time::Now(), shift, turn});
+}
+
+}  // namespace Engine::Physics

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/Global.h"
+#include "engine/physics/detail/Dynamics.h"
+#include "engine/physics/detail/Touches.h"
+
+namespace Engine::Physics {
+
+/// The fixed step. It works from lists of what is awake and what has changed, and never walks the whole scene.
+class Simulation {
+public:
+    static Simulation& Get() { return Global<Simulation>(); }
+
+    void Step();
+
+    /// Puts what glided in the last step where it was at the frame's time, and back.
+    void BeginSmoothing();
+    void EndSmoothing();
+
+    void WakeWithin(const Bounds& bounds);
+
+    void NoteWaking(Motion& motion) { _awake.push_back(&motion); }
+    void NoteSleeping(Motion& motion) { std::erase(_awake, &motion); }
+    void NoteMove(Motion& motion);
+    void NoteChange(Solid& solid) { _changed.push_back(&solid.collider); }
+    void NoteDeparture(const Solid& solid);
+    /// An object has gone this far in the current step, and should be drawn as if it had done so evenly.
+    void NoteGlide(Object& object, Vec3 shift, const Quat& turn = {});
+
+private:
+    struct Glide {
+        Ref<Object> object;
+        double time;
+        Vec3 shift;
+        Quat turn;
+        Placement world, local;  ///< The true pose, while the smooth one is shown.
+    };
+
+    void AnswerMoves();
+    void MoveBodies();
+    void WakeNeighbours(Motion& motion);
+    void CollectJoints();
+    void TestTriggers();
+
+    std::vector<Motion*> _awake;
+    std::vector<Ref<RigidBody>> _moved;
+    std::vector<Ref<Collider>> _changed;
+    std::vector<Glide> _glides;
+    bool _hasDepartures = false;
+
+    Touches _contacts{Touches::Kind::Contact};
+    Touches _triggers{Touches::Kind::Trigger};
+
+    // Kept between steps only for their memory.
+    std::vector<Motion*> _moving;
+    std::vector<Solid*> _neighbours;
+    std::vector<JointRules> _joints;
+    std::vector<Contact> _found;
+};
+
+}  // namespace Engine::Physics
