@@ -29,6 +29,7 @@ void UpdatePause() {
     const bool paused = IsHalted() || State().cover;
     if (std::exchange(State().paused, paused) == paused) return;
 
+    Audio::SetSuspended(paused);
     if (paused) Input::Inject(Input::ReleaseAll{});
     Audio::SetSuspended(paused);
     World::Get().TellAll([paused](Component& component) { component.OnAppPause(paused); });

@@ -9,9 +9,9 @@ namespace {
 constexpr double Tolerance = 1e-3;
 
 Json FieldsOf(std::string_view thing, std::string_view typeName) {
-    for (const Object* object : ActiveObjects()) {
+    for (const Object* object : FindActive(thing)) {
         const Component* component = FindComponent(*object, typeName);
-        if (!component || !Matches(*object, thing)) continue;
+        if (!component) continue;
 
         Json fields = component->ComponentType().WriteFields(dynamic_cast<const void*>(component));
         fields.Set("enabled", component->IsEnabled());

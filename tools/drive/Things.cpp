@@ -1,34 +1,41 @@
 #include "drive/Things.h"
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Inspection.h"
+
 using namespace Engine;
 
 namespace Drive {
 namespace {
 
-void CollectActive(Object& object, std::vector<Object*>& found) {
-    if (!object.IsActive()) return;
+void Collect(Object& object, std::string_view thing, bool intoCanvases, std::vector<Object*>& found) {
+    if (!object.IsActive() || (!intoCanvases && object.Find<Canvas>())) return;
 
-    found.push_back(&object);
-    for (int index = 0; index < object.ChildCount(); ++index) CollectActive(object.Child(index), found);
+    if (object.Name() == thing || FindComponent(object, thing)) found.push_back(&object);
+    for (int index = 0; index < object.ChildCount(); ++index) Collect(object.Child(index), thing, intoCanvases, found);
+}
+
+std::vector<Object*> Find(std::string_view thing, bool outOfSightToo) {
+    std::vector<Object*> found;
+    for (const Inspection::Item& item : Inspection::Find(thing)) found.push_back(item.object);
+    for (Object* root : Scene::Roots()) Collect(*root, thing, outOfSightToo, found);
+    return found;
 }
 
 }  // namespace
 
-std::vector<Object*> ActiveObjects() {
-    std::vector<Object*> found;
-    for (Object* root : Scene::Roots()) CollectActive(*root, found);
-    return found;
+std::vector<Object*> FindPresent(std::string_view thing) {
+    return Find(thing, false);
 }
 
-bool Matches(const Object& object, std::string_view thing) {
-    return object.Name() == thing || FindComponent(object, thing);
+std::vector<Object*> FindActive(std::string_view thing) {
+    return Find(thing, true);
 }
 
 Component* FindComponent(const Object& object, std::string_view typeName) {
+    const TypeInfo* type = TypeInfo::Find(typeName);
     for (const std::unique_ptr<Component>& component : object.Components()) {
-        for (const TypeInfo* type = &component->ComponentType(); type; type = type->base) {
-            if (type->name == typeName) return component.get();
-        }
+        if (type && component->ComponentType().IsA(*type)) return component.get();
     }
     return nullptr;
 }

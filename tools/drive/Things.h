@@ -6,9 +6,10 @@
 /// that its control is bound to.
 namespace Drive {
 
-/// All active objects, parents first.
-std::vector<Engine::Object*> ActiveObjects();
-bool Matches(const Engine::Object& object, std::string_view thing);
+/// Those that show on a canvas, then the active ones outside any canvas.
+std::vector<Engine::Object*> FindPresent(std::string_view thing);
+/// Those that are present, then those that are active but out of sight.
+std::vector<Engine::Object*> FindActive(std::string_view thing);
 /// The object's first component of this type or one derived from it.
 Engine::Component* FindComponent(const Engine::Object& object, std::string_view typeName);
 

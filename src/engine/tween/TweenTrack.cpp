@@ -1,6 +1,7 @@
 #include "engine/tween/TweenTrack.h"
 
-#include "engine/scene/Component.h"
+#include "engine/canvas/UIGroup.h"
+#include "engine/canvas/UIImage.h"
 
 namespace Engine {
 
@@ -16,11 +17,32 @@ Vec4 ReadVector(const Reader& in) {
     return {in.As<Vec3>(), 0};
 }
 
+Vec4 ReadNumber(const Reader& in) {
+    return Vec4(in.As<float>());
+}
+
+Vec4 ReadColor(const Reader& in) {
+    const auto color = in.As<Color>();
+    return {color.r, color.g, color.b, color.a};
+}
+
+void ApplyAlpha(Object& object, Vec4 value, Vec4) {
+    if (auto* group = object.Find<UIGroup>()) return group->SetAlpha(value.x);
+    object.Require<UIGraphic>().SetAlpha(value.x);
+}
+
+void ApplyColor(Object& object, Vec4 value, Vec4) {
+    object.Require<UIGraphic>().SetColor({value.r, value.g, value.b, value.a});
+}
+
 constexpr TweenTrack::Property Properties[] = {
     {"move", ReadVector,
      [](Object& object, Vec4, Vec4 change) { object.SetLocalPosition(object.LocalPosition() + Vec3(change)); }},
     {"scale", ReadVector, [](Object& object, Vec4 value, Vec4) { object.SetLocalScale(value); }},
     {"rotate", ReadVector, [](Object& object, Vec4 value, Vec4) { object.SetLocalEulerAngles(value); }},
+    {"alpha", ReadNumber, ApplyAlpha},
+    {"color", ReadColor, ApplyColor},
+    {"fill", ReadNumber, [](Object& object, Vec4 value, Vec4) { object.Require<UIImage>().SetFillAmount(value.x); }},
 };
 
 }  // namespace

@@ -28,6 +28,8 @@ public:
     void Complete();
 
     bool IsPlaying() const { return _run.IsPlaying(); }
+    /// Whether its latest run goes on until it is stopped.
+    bool IsEndless() const { return _loops < 0 && _goal > 0; }
     bool IsAtStart() const { return _position == 0; }
 
 private:
@@ -36,7 +38,6 @@ private:
 
     /// An endless tweener repeats two loops: there and, for a yoyo, back.
     float End() const { return _loops < 0 ? 2 : static_cast<float>(std::max(_loops, 1)); }
-    bool IsEndless() const { return _loops < 0 && _goal > 0; }
     void Play(float goal);
     void MoveTo(float position);
     void Report();

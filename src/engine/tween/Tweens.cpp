@@ -1,6 +1,7 @@
 #include "engine/tween/Tweens.h"
 
-#include "engine/scene/Component.h"
+#include "engine/canvas/UIGroup.h"
+#include "engine/canvas/UIImage.h"
 
 namespace Engine::Tweens {
 namespace {
@@ -13,6 +14,10 @@ V Blend(const V& start, const V& goal, float share) {
 
 Quat Blend(const Quat& start, const Quat& goal, float share) {
     return glm::slerp(start, goal, share);
+}
+
+Color Blend(const Color& start, const Color& goal, float share) {
+    return Math::Lerp(start, goal, share);
 }
 
 template <class Target, class V, class Get, class Set>
@@ -44,6 +49,26 @@ Tween Scale(Object& object, Vec3 goal, float seconds) {
 
 Tween Rotate(Object& object, Vec3 goal, float seconds) {
     return Property(object, &Object::LocalRotation, &Object::SetLocalRotation, Math::Euler(goal), seconds);
+}
+
+Tween Slide(UIRect& rectangle, Vec2 goal, float seconds) {
+    return Property(rectangle, &UIRect::Position, &UIRect::SetPosition, goal, seconds);
+}
+
+Tween Fade(UIGroup& group, float goal, float seconds) {
+    return Property(group, &UIGroup::Alpha, &UIGroup::SetAlpha, goal, seconds);
+}
+
+Tween Fade(UIGraphic& graphic, float goal, float seconds) {
+    return Property(graphic, &UIGraphic::Alpha, &UIGraphic::SetAlpha, goal, seconds);
+}
+
+Tween Tint(UIGraphic& graphic, Color goal, float seconds) {
+    return Property(graphic, &UIGraphic::GetColor, &UIGraphic::SetColor, goal, seconds);
+}
+
+Tween Fill(UIImage& image, float goal, float seconds) {
+    return Property(image, &UIImage::FillAmount, &UIImage::SetFillAmount, goal, seconds);
 }
 
 }  // namespace Engine::Tweens

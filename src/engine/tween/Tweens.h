@@ -5,6 +5,10 @@
 namespace Engine {
 
 class Object;
+class UIGraphic;
+class UIGroup;
+class UIImage;
+class UIRect;
 
 /// The usual tweens. Each takes its first argument, its target, from wherever it is when the tween begins to `goal`.
 namespace Tweens {
@@ -18,6 +22,13 @@ Tween MoveLocal(Object& object, Vec3 goal, float seconds);
 Tween Scale(Object& object, Vec3 goal, float seconds);
 /// To local Euler angles, by the shortest way.
 Tween Rotate(Object& object, Vec3 goal, float seconds);
+
+/// To an anchored position.
+Tween Slide(UIRect& rectangle, Vec2 goal, float seconds);
+Tween Fade(UIGroup& group, float goal, float seconds);
+Tween Fade(UIGraphic& graphic, float goal, float seconds);
+Tween Tint(UIGraphic& graphic, Color goal, float seconds);
+Tween Fill(UIImage& image, float goal, float seconds);
 
 }  // namespace Tweens
 }  // namespace Engine
