@@ -1,5 +1,7 @@
 #include "engine/canvas/UIGroup.h"
 
+#include "engine/canvas/controls/Control.h"
+
 namespace Engine {
 
 REGISTER_TYPE(UIGroup);
@@ -11,6 +13,11 @@ void UIGroup::Describe(Type<UIGroup>& type) {
         .Field("blocksPointers", &UIGroup::_blocksPointers)
         .Method("SetAlpha", &UIGroup::SetAlpha)
         .Method("SetInteractable", &UIGroup::SetInteractable);
+}
+
+void UIGroup::SetInteractable(bool interactable) {
+    if (std::exchange(_interactable, interactable) == interactable || interactable) return;
+    for (Control* control : Owner().FindAllInChildren<Control>()) control->Release();
 }
 
 }  // namespace Engine

@@ -12,9 +12,9 @@ public:
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = Math::Clamp01(alpha); }
 
-    /// While false, the controls below are disabled.
+    /// While false, the controls below do nothing, though they keep their look.
     bool IsInteractable() const { return _interactable; }
-    void SetInteractable(bool interactable) { _interactable = interactable; }
+    void SetInteractable(bool interactable);
 
     /// While false, pointers pass through to what lies behind.
     bool BlocksPointers() const { return _blocksPointers; }

@@ -70,7 +70,11 @@ void UIImage::Draw(DrawList& list, const Shown& shown) const {
     if (_fillAmount < 1) {
         // A plain bar is shortened rather than cut, so that its end stays round.
         const bool isPlainBar = !_sprite && !_texture && _fill < FillDirection::Clockwise;
-        isPlainBar ? void(rect = FilledPart(rect)) : StencilFill(brush, rect);
+        if (isPlainBar) {
+            rect = FilledPart(rect);
+        } else {
+            StencilFill(brush, rect);
+        }
     }
     IsSliced() ? DrawSliced(brush, shown, rect) : DrawWhole(brush, shown, rect, picture);
     if (_outline <= 0) return;

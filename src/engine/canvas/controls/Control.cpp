@@ -35,7 +35,7 @@ bool Control::IsInteractable() const {
 
 void Control::SetInteractable(bool interactable) {
     _interactable = interactable;
-    if (!interactable) ReleaseAll();
+    if (!interactable) Release();
 }
 
 Control::Look Control::CurrentLook() const {
@@ -69,7 +69,7 @@ void Control::OnHover(bool hovered) {
 
 void Control::OnDisable() {
     _hovered = false;
-    ReleaseAll();
+    Release();
 }
 
 void Control::PlaySound() const {
@@ -88,7 +88,7 @@ Control::Look Control::LiveLook() const {
             Math::Lerp(_previousLook.scale, IsPressed() ? _pressScale : 1, progress)};
 }
 
-void Control::ReleaseAll() {
+void Control::Release() {
     if (!std::exchange(_pointers, {}).empty()) OnPressChanged(false);
 }
 

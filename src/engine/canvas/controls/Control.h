@@ -24,6 +24,8 @@ public:
     bool IsInteractable() const;
     void SetInteractable(bool interactable);
     bool IsPressed() const { return !_pointers.empty(); }
+    /// Lets go of the pointers that hold it down.
+    void Release();
 
     /// What tools call it: "button", "toggle". Empty for one that only shows something.
     virtual std::string_view Kind() const = 0;
@@ -51,7 +53,6 @@ private:
     /// Lets the look glide from what it is now to what the state is about to become.
     void BeginTransition();
     Look LiveLook() const;
-    void ReleaseAll();
 
     bool _interactable = true;
     bool _reacts;
