@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
 
     const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    Content::AddRoot(programFolder / "built-content");
     Content::AddRoot(programFolder / "content");
     Content::AddRoot(programFolder / "test-content");
     Platform::Home::Set(Testing::TempFolder() / "home");

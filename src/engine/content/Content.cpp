@@ -22,6 +22,8 @@ const TypeInfo* TypeStoredIn(std::string_view folder) {
 void VerifyFile(const std::string& path) {
     const auto [folder, file] = SplitAt(path, '/');
     const std::string_view name = file.substr(0, file.rfind('.'));
+    // A plain text outside the folders has a format that only its reader knows.
+    if (path.ends_with(".txt") && path.find('/') == std::string::npos) return;
     // What is abstract is checked through the files that extend it.
     if (path.ends_with(".json") && ReadJson(path)["abstract"].AsBool()) return;
 

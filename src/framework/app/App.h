@@ -1,0 +1,111 @@
+#pragma once
+
+#include "framework/core/AppBase.h"
+#include "framework/ui/UIScreenType.h"
+
+struct SceneInfo;
+
+namespace QMFramework {
+
+enum class AppState { None, Main, Menus, Level, Splash };
+
+/// The application shell, made once from the template "App". It boots the game, holds the player's settings, moves
+/// between scenes, and leads to the services that live on its object.
+///
+/// App.cpp has the boot and the settings, AppSceneFlow.cpp the moves between scenes, and AppWiring.cpp its calls into
+/// the rest of the game.
+class App : public AppBase<App> {
+public:
+    /// The keys of the save's root.
+    enum class SaveTag { User, Inventory, Ads, DailyBonus, Talents, Offers, Quests, SocialManager };
+
+    /// The backend's key for the cloud copy of the save.
+    static constexpr std::string_view BackendRootKey = "App";
+
+    static void Describe(Engine::Type<App>& type);
+
+    static inline Engine::Event<float> Progress;  ///< From 0 to 1, while the menu or a level loads.
+    static inline Engine::Event<> MenuLoaded;     ///< Just before the menu scene becomes active.
+    static inline Engine::Event<> LevelLoaded;    ///< The level waits for `ActivateScene`.
+    static inline Engine::Event<> StartShowLoadingPopupEvent;
+    static inline Engine::Event<> EndShowLoadingPopupEvent;
+
+    static AppState State() { return Instance()->_appState; }
+    static void SetState(AppState state) { Instance()->_appState = state; }
+    /// The scene of the next or current match, or null. Setting it takes a copy.
+    static const SceneInfo* SelectedScene();
+    static void SetSelectedScene(const SceneInfo* scene);
+
+    static void GoToMenu(UIScreenType screen) { Instance()->GoToMenuInternal(screen); }
+    /// Starts a level, by way of the loading scene. That calls the next two.
+    static void LoadingLevel();
+    /// Loads the selected scene, and holds it.
+    static void LoadingLevelScene();
+    static void ActivateScene() { Instance()->SceneActivation(AppState::Level); }
+
+    // The player's settings. A change takes effect at once and reaches the save.
+    static bool MusicEnable() { return _musicEnabled; }
+    static bool AudioEnabled() { return _audioEnabled; }
+    static bool AssistTarget() { return _assistTarget; }
+    static float Sensitivity() { return _sensitivity; }
+    static bool AutoFire() { return _autoFire; }
+    static bool AutoPickupWeapon() { return _autoPickupWeapon; }
+    static int QualityLevel() { return _qualityLevel; }
+    static int TargetFrameRate() { return _targetFrameRate; }
+    static void SetMusicEnable(bool enabled);
+    static void SetAudioEnabled(bool enabled);
+    static void SetAssistTarget(bool enabled);
+    static void SetSensitivity(float sensitivity);
+    static void SetAutoFire(bool enabled);
+    static void SetAutoPickupWeapon(bool enabled);
+    /// Clamped to the levels there are.
+    static void SetQualityLevel(int level);
+    static void SetTargetFrameRate(int rate);
+
+    static void ShowLoadingPopup(bool show) { (show ? StartShowLoadingPopupEvent : EndShowLoadingPopupEvent).Raise(); }
+    static void OnProgress(float value) { Progress.Raise(value); }
+    static void OpenPrivacyPolicy();
+    static void OpenFeedBack();
+    /// There are no privileges to unlock in a released game.
+    static void UnlockSuperUser() {}
+
+    bool IsTestMode() const { return false; }
+    /// Whether this run began without a save.
+    bool IsFirstSession() const { return _firstSession; }
+
+    /// Loads a cloud copy over the running game, and returns whether it did. A bad one is logged and changes nothing.
+    /// The held settings stay as they are until the next start.
+    bool LoadCloudCopy(std::string_view text);
+
+private:
+    void OnCreate() override;
+    void LoadSettings();
+    void ChooseLanguage() const;
+
+    void GoToMenuInternal(UIScreenType screen);
+    Engine::Sequence LoadSceneAsync(std::string scene, bool sceneActivation, AppState state);
+    void SceneActivation(AppState state);
+
+    void NewGame() override;
+    /// Returns whether there is a level to start.
+    static bool PrepareLevel();
+
+    static inline bool _musicEnabled = true;
+    static inline bool _audioEnabled = true;
+    static inline bool _assistTarget = true;
+    static inline float _sensitivity = 0.9f;
+    static inline bool _autoFire = true;
+    static inline bool _autoPickupWeapon = false;
+    static inline int _qualityLevel = 0;
+    static inline int _targetFrameRate = 60;
+
+    std::vector<std::string> _supportedLanguage;
+    std::string _menuScene, _loadingScene;
+    std::string _privacyPolicyPage, _feedbackPage;
+
+    AppState _appState = AppState::Splash;
+    bool _firstSession = false;
+    Engine::Ref<Engine::SceneLoad> _asyncOperation;  ///< The load that waits for its activation.
+};
+
+}  // namespace QMFramework

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/content/Type.h"
+
+namespace Engine {
+class Sprite;
+}
+
+/// A map that a match can be played on.
+struct SceneInfo {
+    static void Describe(Engine::Type<SceneInfo>& type);
+
+    std::string ShowName;
+    std::string SceneName;
+    std::uint8_t MaxPlayer = 8;  ///< Bots included.
+    int RoomTime = 300;          ///< Seconds of a round.
+    Engine::Ref<Engine::Sprite> Preview, SceneView;
+};
