@@ -60,8 +60,13 @@ void UIImage::SetTexture(Texture* texture) {
     _isBlank = !texture;
 }
 
+void UIImage::SetColor(const Color& color) {
+    if (!_firstAlpha) _firstAlpha = _color.a;
+    _color = color;
+}
+
 void UIImage::Draw(DrawList& list, const Shown& shown) const {
-    if (_isBlank || _fillAmount <= 0 || OwnAlpha() <= 0) return;
+    if (_isBlank || _fillAmount <= 0 || (_color.a <= 0 && BottomColor().a <= 0 && _outline <= 0)) return;
     if (shown.local.size.x <= 0 || shown.local.size.y <= 0 || shown.VisibleBounds().size.x == 0) return;
 
     const Rect picture = SnapToPixels(PictureArea(shown.local), shown.toScreen);

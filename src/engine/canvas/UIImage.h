@@ -32,7 +32,8 @@ public:
     void SetTexture(Texture* texture);
 
     Color GetColor() const override { return _color; }
-    void SetColor(const Color& color) override { _color = color; }
+    /// Its gradient and outline fade along with it.
+    void SetColor(const Color& color) override;
     void SetOutlineColor(const Color& color) { _outlineColor = color; }
     void SetRadius(float radius) { _radius = radius; }
 
@@ -51,8 +52,8 @@ private:
     void DrawSliced(Brush& brush, const Shown& shown, const Rect& rect) const;
     void DrawWhole(Brush& brush, const Shown& shown, const Rect& rect, const Rect& picture) const;
     Color BottomColor() const { return _gradient ? _gradient->WithAlpha(_gradient->a * OwnAlpha()) : _color; }
-    /// How far it has been faded as a whole. A clear colour is no fade, but the end of a gradient or an empty frame.
-    float OwnAlpha() const { return _color == Colors::Clear ? 1 : _color.a; }
+    /// How much is left of the alpha that it started with.
+    float OwnAlpha() const { return _firstAlpha > 0 ? std::min(_color.a / *_firstAlpha, 1.0f) : 1; }
 
     Ref<Sprite> _sprite;
     Ref<Texture> _texture;
@@ -65,6 +66,8 @@ private:
     Color _outlineColor;
     FillDirection _fill = FillDirection::Right;
     float _fillAmount = 1;
+
+    std::optional<float> _firstAlpha;  ///< Noted when the colour is first changed.
     bool _isBlank = false;
 };
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float TransitionTime = 0.08f;  ///< Seconds.
 constexpr float HoveredBrightness = 1.12f, PressedBrightness = 0.85f;
-constexpr Shade Disabled{.alpha = 0.55f, .brightness = 0.9f, .saturation = 0.15f};
+constexpr Shade Disabled{.alpha = 0.85f, .brightness = 0.68f, .saturation = 0.15f};
 
 struct SoundRoute {
     std::function<void(const AudioClip&)> play = [](const AudioClip& clip) { Audio::Play(&clip); };
