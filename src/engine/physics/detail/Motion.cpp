@@ -212,8 +212,9 @@ void Motion::SettleStep() {
     }
 
     _end = {mass.ToWorld(-_center), mass.rotation};
-    CloseJoints();
+    // In this order, or a limb that scrapes along the floor would be left behind.
     StopAtWalls();
+    CloseJoints();
 }
 
 void Motion::CloseJoints() {
