@@ -152,7 +152,7 @@ TEST_P(MapRules, StaysWithinTheTriangleBudget) {
     for (const ModelRenderer* renderer : map.FindAllInChildren<ModelRenderer>()) {
         triangles += renderer->GetModel()->TriangleCount();
     }
-    EXPECT_LE(triangles, 45'000);
+    EXPECT_LE(triangles, 40'000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Team, MapRules, testing::ValuesIn(TeamMaps), [](const auto& row) { return row.param; });
