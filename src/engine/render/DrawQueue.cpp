@@ -20,10 +20,10 @@ void DrawQueue::Add(const Solid& solid) {
     item.bounds = Transformed(solid.mesh->bounds, solid.transform);
     item.indexCount = static_cast<std::uint32_t>(solid.mesh->indices.size());
     if (solid.material->blend == Blend::Opaque) AddCaster(item);
-    if (Sees(item.bounds)) AddVisible(item);
+    if (Sees(item.bounds)) AddVisible(item, item.bounds.Center());
 }
 
-void DrawQueue::AddQuads(const Material& material, std::span<const Vertex> corners) {
+void DrawQueue::AddQuads(const Material& material, std::span<const Vertex> corners, Vec3 anchor) {
     Bounds bounds;
     for (const Vertex& corner : corners) bounds.Include(corner.position);
     if (bounds.IsEmpty() || !Sees(bounds)) return;
@@ -35,7 +35,7 @@ void DrawQueue::AddQuads(const Material& material, std::span<const Vertex> corne
         _loose.AddTriangle(corner, corner + 1, corner + 2);
         _loose.AddTriangle(corner, corner + 2, corner + 3);
     }
-    AddLoose(material, material.texture, bounds, firstIndex);
+    AddLoose(material, material.texture, bounds, anchor, firstIndex);
 }
 
 void DrawQueue::AddDrawing(const Material& material, const DrawList& drawing, const Mat4& transform) {
@@ -54,7 +54,7 @@ void DrawQueue::AddDrawing(const Material& material, const DrawList& drawing, co
         for (const std::uint32_t index : drawing.Indices().subspan(batch.firstIndex, batch.indexCount)) {
             _loose.indices.push_back(firstVertex + index);
         }
-        AddLoose(material, batch.texture, bounds, firstIndex);
+        AddLoose(material, batch.texture, bounds, Vec3(transform[3]), firstIndex);
     }
 }
 
@@ -85,8 +85,8 @@ void DrawQueue::AddCaster(const Item& item) {
     if (Math::Distance(nearest, _view.position) <= _shadowDistance && Sees(shaded)) _movingCasters.push_back(item);
 }
 
-void DrawQueue::AddVisible(Item item) {
-    const Vec3 offset = item.bounds.Center() - _view.position;
+void DrawQueue::AddVisible(Item item, Vec3 anchor) {
+    const Vec3 offset = anchor - _view.position;
     if (!Math::IsFinite(offset)) return;
 
     // Opaque things go by their far side, which puts the ground after all that stands on it. Blended ones go by depth
@@ -97,12 +97,12 @@ void DrawQueue::AddVisible(Item item) {
     (isOpaque ? _opaque : _blended).push_back(item);
 }
 
-void DrawQueue::AddLoose(const Material& material, const Texture* texture, const Bounds& bounds,
+void DrawQueue::AddLoose(const Material& material, const Texture* texture, const Bounds& bounds, Vec3 anchor,
                          std::size_t firstIndex) {
     Item item{{.material = &material}, texture, bounds};
     item.firstIndex = static_cast<std::uint32_t>(firstIndex);
     item.indexCount = static_cast<std::uint32_t>(_loose.indices.size() - firstIndex);
-    AddVisible(item);
+    AddVisible(item, anchor);
 }
 
 }  // namespace Engine

@@ -50,8 +50,8 @@ public:
 
     void Add(const Solid& solid);
     /// Loose geometry for this picture only: four corners in the world, clockwise, for each quad. Their texture
-    /// coordinates are taken as they are.
-    void AddQuads(const Material& material, std::span<const Vertex> corners);
+    /// coordinates are taken as they are. Blended things are ordered by their anchors, and equal ones as they came.
+    void AddQuads(const Material& material, std::span<const Vertex> corners, Vec3 anchor);
     /// A flat drawing, placed in the world. Its textures stand in for the material's, and its clips are ignored.
     void AddDrawing(const Material& material, const DrawList& drawing, const Mat4& transform);
 
@@ -68,9 +68,10 @@ public:
 
 private:
     void AddCaster(const Item& item);
-    void AddVisible(Item item);
+    void AddVisible(Item item, Vec3 anchor);
     /// Queues the loose triangles from an index on.
-    void AddLoose(const Material& material, const Texture* texture, const Bounds& bounds, std::size_t firstIndex);
+    void AddLoose(const Material& material, const Texture* texture, const Bounds& bounds, Vec3 anchor,
+                  std::size_t firstIndex);
 
     View _view;
     Frustum _frustum;

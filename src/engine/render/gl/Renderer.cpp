@@ -27,7 +27,7 @@ private:
     void DrawTargets(std::span<Camera* const> cameras);
     void DrawCameras(std::span<Camera* const> cameras, const Destination& destination);
     void DrawCamera(const Camera& camera, const Destination& destination);
-    void DrawView(const Stage& stage, const View& view, const Quality::Settings& quality,
+    void DrawView(DrawQueue& queue, const Stage& stage, const View& view, const Quality::Settings& quality,
                   const Destination& destination);
 
     Store _store;
@@ -70,7 +70,6 @@ Device::Device() {
 }
 
 void Device::DrawScreen(const Destination& destination) {
-    // These come first, because a sprite that they show may be a photograph yet to be taken.
     _sheets.Clear();
     Screen::Paint(_sheets);
     for (Visual* visual : Visual::All()) Guarded(visual, [&] { visual->PrepareToDraw(); });
@@ -99,7 +98,10 @@ Image Device::Photograph(const Stage& stage, const View& view, Size size) {
 
     const Surface surface(glm::max(size, 1), true);
     _shadowsAreCast = false;
-    DrawView(stage, view, quality, surface.Target());
+    // It may be asked for while the screen's queue is being filled.
+    DrawQueue queue;
+    DrawView(queue, stage, view, quality, surface.Target());
+    _shadowsAreCast = false;
     return surface.Read();
 }
 
@@ -128,12 +130,12 @@ void Device::DrawCameras(std::span<Camera* const> cameras, const Destination& de
 void Device::DrawCamera(const Camera& camera, const Destination& destination) {
     const Vec2 size = camera.PixelSize();
     const Stage scene{Visual::All(), Environment::Current(), &StaticGeometry::Get()};
-    DrawView(scene, camera.ViewFor(size.x / size.y), Quality::Current(), destination);
+    DrawView(_queue, scene, camera.ViewFor(size.x / size.y), Quality::Current(), destination);
 }
 
-void Device::DrawView(const Stage& stage, const View& view, const Quality::Settings& quality,
+void Device::DrawView(DrawQueue& queue, const Stage& stage, const View& view, const Quality::Settings& quality,
                       const Destination& destination) {
-    _queue.Collect(stage, view, quality.shadowDistance);
+    queue.Collect(stage, view, quality.shadowDistance);
 
     // Later views share the first one's shadows: the world shades the weapon that is drawn over it.
     const bool hasShadows = view.shadows && quality.shadowMapSize > 0;
@@ -141,9 +143,9 @@ void Device::DrawView(const Stage& stage, const View& view, const Quality::Setti
         if (!_shadowMap || _shadowMap->Resolution() != quality.shadowMapSize) {
             _shadowMap.emplace(_store, quality.shadowMapSize);
         }
-        _shadowMap->Update(_queue, stage.lighting);
+        _shadowMap->Update(queue, stage.lighting);
     }
-    _world.Draw(_queue, stage.lighting, {hasShadows ? &*_shadowMap : nullptr, quality.shadowTaps}, destination);
+    _world.Draw(queue, stage.lighting, {hasShadows ? &*_shadowMap : nullptr, quality.shadowTaps}, destination);
 }
 
 }  // namespace
