@@ -33,6 +33,7 @@ void ScrollView::Describe(Type<ScrollView>& type) {
         .Field("content", &ScrollView::_content)
         .Field("direction", &ScrollView::_direction)
         .Field("bar", &ScrollView::_bar)
+        .Field("whenEmpty", &ScrollView::_whenEmpty)
         .Field("onScrolled", &ScrollView::_onScrolled)
         .Readout("normalizedPosition", &ScrollView::NormalizedPosition)
         .Method("ScrollToStart", &ScrollView::ScrollToStart)
@@ -96,9 +97,11 @@ void ScrollView::OnCreate() {
     View().Owner().FindOrAdd<UIClip>();
     View().OnResized.Subscribe(this, &ScrollView::Confine);
     _content->OnResized.Subscribe(this, &ScrollView::Confine);
+    _content->OnResized.Subscribe(this, &ScrollView::ShowEmptiness);
 }
 
 void ScrollView::OnEnable() {
+    ShowEmptiness();
     // Not at once: those who fill it in this frame would each have it laid out for nothing.
     StartMotion();
 }
@@ -157,6 +160,10 @@ void ScrollView::PlaceBar() {
     anchors.min[axis] = NormalizedPosition()[axis] * (1 - length);
     anchors.max[axis] = anchors.min[axis] + length;
     _bar->SetAnchors(anchors.min, anchors.max);
+}
+
+void ScrollView::ShowEmptiness() {
+    if (_whenEmpty) _whenEmpty->SetActive(std::ranges::none_of(_content->Owner().Children(), &Object::IsActive));
 }
 
 void ScrollView::StartMotion() {

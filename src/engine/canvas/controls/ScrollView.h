@@ -65,6 +65,7 @@ private:
     void Halt();
     void Confine();
     void PlaceBar();
+    void ShowEmptiness();
 
     void StartMotion();
     Sequence Move();
@@ -74,6 +75,7 @@ private:
     Ref<UIRect> _content;
     ScrollDirection _direction = ScrollDirection::Vertical;
     Ref<UIRect> _bar;  ///< Runs along its parent, which is hidden while the content fits.
+    Ref<Object> _whenEmpty;  ///< Active while the content has no active child.
     Action _onScrolled;
 
     std::optional<Drag> _drag;
