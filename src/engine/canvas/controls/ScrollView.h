@@ -74,7 +74,7 @@ private:
 
     Ref<UIRect> _content;
     ScrollDirection _direction = ScrollDirection::Vertical;
-    Ref<UIRect> _bar;  ///< Runs along its parent, which is hidden while the content fits.
+    Ref<UIRect> _bar;        ///< Runs along its parent, which is hidden while the content fits.
     Ref<Object> _whenEmpty;  ///< Active while the content has no active child.
     Action _onScrolled;
 
