@@ -147,8 +147,8 @@ void NavAgent::Think() {
         _arrivedAtDistance = stoppingDistance;
     }
 
-    const bool isHeldUp = _swerve + _shove != Vec3(0) &&
-                          Math::Dot(_velocity + _shove, _wanted) < 0.3f * Math::SqrLength(_wanted);
+    const bool isHeldUp =
+        _swerve + _shove != Vec3(0) && Math::Dot(_velocity + _shove, _wanted) < 0.3f * Math::SqrLength(_wanted);
     _blockedTime = isHeldUp ? _blockedTime + ThinkInterval : std::max(_blockedTime - ThinkInterval / 2, 0.0f);
     if (_blockedTime < Patience) return;
 

@@ -36,9 +36,9 @@ struct NavPath {
     float Length() const;
 };
 
-/// Where agents can walk. It is baked when it is enabled, from all links in the scene and all colliders that are neither
-/// triggers nor part of a rigid body or a character. The one that was enabled last is the scene's; the queries ask that
-/// one, and find nothing without it.
+/// Where agents can walk. It is baked when it is enabled, from all links in the scene and all colliders that are
+/// neither triggers nor part of a rigid body or a character. The one that was enabled last is the scene's; the queries
+/// ask that one, and find nothing without it.
 class NavMesh : public Component {
 public:
     static void Describe(Type<NavMesh>& type);
@@ -48,7 +48,8 @@ public:
 
     /// The nearest point of the mesh, if it is within that distance.
     static std::optional<Vec3> NearestPoint(Vec3 point, float maxDistance = Math::Infinity);
-    /// Both ends snap to the mesh, however far away they are, and rather to the floor below than to a ledge beside them.
+    /// Both ends snap to the mesh, however far away they are, and rather to the floor below than to a ledge beside
+    /// them.
     static NavPath FindPath(Vec3 from, Vec3 to);
     /// The corners of the mesh's polygons, each once.
     static std::vector<Vec3> Vertices();

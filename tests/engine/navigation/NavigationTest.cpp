@@ -197,12 +197,14 @@ TEST(NavAgent, GivesWayToOthersInTheOpen) {
     east.SetDestination({8, 0, -7});
     west.SetDestination({-8, 0, -7});
     float closest = Math::Infinity;
-    EXPECT_TRUE(RunUntil([&] {
-        closest = std::min({closest, Math::Distance(east.Position(), west.Position()),
-                            Math::Distance(east.Position(), idler.Position()),
-                            Math::Distance(west.Position(), idler.Position())});
-        return east.HasArrived() && west.HasArrived();
-    }, 7));
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            closest = std::min({closest, Math::Distance(east.Position(), west.Position()),
+                                Math::Distance(east.Position(), idler.Position()),
+                                Math::Distance(west.Position(), idler.Position())});
+            return east.HasArrived() && west.HasArrived();
+        },
+        7));
     EXPECT_GT(closest, 0.65f);
     EXPECT_THAT(idler.Position(), IsNear(Vec3(4, 0, -7), 1e-3));
 }

@@ -14,12 +14,12 @@ using Physics::Solid;
 
 constexpr float CellHeight = 0.05f;
 constexpr float MostCells = 16e6f;
-constexpr float SmallestIsland = 2;  ///< Square metres; the lid of a crate is no place to walk.
-constexpr float SmallestRegion = 9;  ///< Square metres; smaller ones join a neighbour.
-constexpr float LongestEdge = 12;    ///< Metres.
+constexpr float SmallestIsland = 2;   ///< Square metres; the lid of a crate is no place to walk.
+constexpr float SmallestRegion = 9;   ///< Square metres; smaller ones join a neighbour.
+constexpr float LongestEdge = 12;     ///< Metres.
 constexpr float OutlineError = 1.1f;  ///< Cells.
 constexpr float HeightSampleStep = 0.9f, HeightError = 0.06f;  ///< Metres.
-constexpr float LinkReach = 0.8f;  ///< Metres from the end of a link to the mesh.
+constexpr float LinkReach = 0.8f;                              ///< Metres from the end of a link to the mesh.
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -37,7 +37,9 @@ std::optional<float> DistanceTo(const Solid& solid, Vec3 from, Vec3 direction, f
 /// The links as the parallel lists that Detour takes.
 struct LinkLists {
     explicit LinkLists(std::span<NavLink* const> links)
-        : reaches(links.size(), LinkReach), flags(links.size(), Surface::Walkable), areas(links.size(), RC_WALKABLE_AREA) {
+        : reaches(links.size(), LinkReach),
+          flags(links.size(), Surface::Walkable),
+          areas(links.size(), RC_WALKABLE_AREA) {
         for (const NavLink* link : links) {
             for (const Vec3& end : {link->Owner().Position(), link->End().Position()}) {
                 ends.insert(ends.end(), {end.x, end.y, end.z});
@@ -96,7 +98,8 @@ private:
     Owned<rcPolyMeshDetail> _heights{rcAllocPolyMeshDetail(), rcFreePolyMeshDetail};
 };
 
-Baker::Baker(std::span<const Solid* const> solids, const BakeSettings& settings) : _solids(solids), _settings(settings) {
+Baker::Baker(std::span<const Solid* const> solids, const BakeSettings& settings)
+    : _solids(solids), _settings(settings) {
     if (settings.cellSize <= 0 || settings.radius < 0 || _headroom < 3 || _step < 0) {
         throw std::runtime_error("the measures of the navigation mesh must be above zero");
     }
@@ -156,7 +159,9 @@ void Baker::FillInside(const Solid& solid) {
 
     const Vec3 from = (box.min - _bounds.min) / _settings.cellSize, to = (box.max - _bounds.min) / _settings.cellSize;
     const float below = box.min.y - 1, above = box.max.y + 1;
-    const auto level = [&](float height) { return std::max(Math::FloorToInt((height - _bounds.min.y) / CellHeight), 0); };
+    const auto level = [&](float height) {
+        return std::max(Math::FloorToInt((height - _bounds.min.y) / CellHeight), 0);
+    };
     for (int z = Math::ToInt(from.z); z < std::min(Math::CeilToInt(to.z), _voxels->height); ++z) {
         for (int x = Math::ToInt(from.x); x < std::min(Math::CeilToInt(to.x), _voxels->width); ++x) {
             const Vec3 cell = _bounds.min + (Vec3(x, 0, z) + 0.5f) * _settings.cellSize;
@@ -174,7 +179,8 @@ void Baker::FindFloor() {
     Check(rcBuildCompactHeightfield(&_context, _headroom, _step, *_voxels, *_floor), "finding the floor");
     if (_floor->spanCount == 0) throw std::runtime_error("there is nothing to walk on");
 
-    Check(rcErodeWalkableArea(&_context, Cells(_settings.radius), *_floor) && rcBuildDistanceField(&_context, *_floor) &&
+    Check(rcErodeWalkableArea(&_context, Cells(_settings.radius), *_floor) &&
+              rcBuildDistanceField(&_context, *_floor) &&
               rcBuildRegions(&_context, *_floor, 0, SquareCells(SmallestIsland), SquareCells(SmallestRegion)),
           "dividing the floor");
 }

@@ -64,7 +64,8 @@ Crowd::Advice Crowd::Advise(const NavAgent& agent, Vec3 goal) {
         if (standsAtGoal) continue;
 
         _neighbours.push_back(other);
-        isOnCollisionCourse = isOnCollisionCourse || WillMeet(offset, agent._wanted - other->_velocity, room + Courtesy);
+        isOnCollisionCourse =
+            isOnCollisionCourse || WillMeet(offset, agent._wanted - other->_velocity, room + Courtesy);
     }
 
     if (isOnCollisionCourse && agent._wanted != Vec3(0)) advice.swerve = Swerve(agent);

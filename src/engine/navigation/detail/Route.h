@@ -48,8 +48,8 @@ private:
     std::optional<Vec3> _searchedGoal;
 
     Vec3 _corner{0};
-    Vec3 _approach{0};              ///< The heading when the corner was found.
-    float _beyondCorner = 0;        ///< Metres from the corner to the end.
+    Vec3 _approach{0};        ///< The heading when the corner was found.
+    float _beyondCorner = 0;  ///< Metres from the corner to the end.
     dtPolyRef _linkAtCorner = 0;
     std::optional<Vec3> _nextCorner;
     int _looks = 0;
