@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/content/Content.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ModelRenderer.h"
@@ -15,6 +16,7 @@ namespace {
 /// Every team map stands here, by its name below templates/maps/.
 const char* const TeamMaps[] = {"Dock"};
 
+const char* const Teams[] = {"Team1Spawns", "Team2Spawns"};
 constexpr Vec3 EyeHeight{0, 1.7f, 0};
 constexpr float SpawnRadius = 3;
 
@@ -48,7 +50,7 @@ protected:
 }  // namespace
 
 TEST_P(MapRules, SpawnsHaveClearFloorAroundThem) {
-    for (const char* team : {"Team1Spawns", "Team2Spawns"}) {
+    for (const char* team : Teams) {
         EXPECT_GE(Group(team).size(), 3);
         for (const Object* spawn : Group(team)) {
             const Vec3 place = spawn->Position();
@@ -73,8 +75,8 @@ TEST_P(MapRules, NobodySeesFromOneSpawnIntoTheOther) {
         }
         return eyes;
     };
-    const std::vector<Vec3> others = eyesOf("Team2Spawns");
-    for (const Vec3& eye : eyesOf("Team1Spawns")) {
+    const std::vector<Vec3> others = eyesOf(Teams[1]);
+    for (const Vec3& eye : eyesOf(Teams[0])) {
         for (const Vec3& other : others) {
             ASSERT_TRUE(Physics::Linecast(eye, other)) << testing::PrintToString(std::pair(eye, other));
         }
@@ -118,6 +120,20 @@ TEST_P(MapRules, WaypointsFormOneNetOfNeighboursInSight) {
         EXPECT_GE(neighbours, 2);
     }
     EXPECT_EQ(reached.size(), waypoints.size());
+}
+
+TEST_P(MapRules, EverySpawnHasAPathToEveryWaypointAndCoverNode) {
+    std::vector<Object*> goals = Group("Waypoints");
+    std::ranges::copy(Scene::FindAllTagged("Cover"), std::back_inserter(goals));
+    for (const char* team : Teams) {
+        for (const Object* spawn : Group(team)) {
+            for (const Object* goal : goals) {
+                const NavPath path = NavMesh::FindPath(spawn->Position(), goal->Position());
+                ASSERT_EQ(path.status, PathStatus::Complete) << goal->Path();
+                ASSERT_THAT(path.corners.back(), IsNear(goal->Position(), 0.5f)) << goal->Path();
+            }
+        }
+    }
 }
 
 TEST_P(MapRules, NoWayLeadsOutNotEvenOverTheRoofs) {
