@@ -1,4 +1,6 @@
 #include "drive/Wanderer.h"
+#include "engine/animation/Animator.h"
+#include "engine/content/Content.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Playground.h"
@@ -111,6 +113,9 @@ TEST(DockCrossing, EightSoldiersWanderForFiveMinutesWithoutStickingOrPassingThro
             for (std::size_t index = 0; index < soldiers.size(); ++index) {
                 const Vec3 feet = soldiers[index]->Owner().Position();
                 ASSERT_FALSE(IsInAWall(feet + Axis::Up * 0.7f, 0.2f)) << testing::PrintToString(feet);
+                const auto ground =
+                    Physics::Raycast({feet + Axis::Up * 0.5f, Axis::Down}, 1, LayerMask::Named({"Default"}));
+                ASSERT_NEAR(ground.value().point.y, feet.y, 0.15f) << testing::PrintToString(feet);
                 roamed[index].Include(feet);
                 highest = std::max(highest, feet.y);
             }
@@ -120,4 +125,27 @@ TEST(DockCrossing, EightSoldiersWanderForFiveMinutesWithoutStickingOrPassingThro
     }
     for (const Wanderer* soldier : soldiers) EXPECT_GT(soldier->Arrivals(), 25);
     EXPECT_GT(highest, 2.7f) << "someone has been on the deck";
+}
+
+TEST(DockCrossing, RagdollsThrownAnywhereSoonRestAndLeaveNoLimbInAWall) {
+    Scene::LoadNow("test/Dock");
+    for (float speed = 0; speed < 20; ++speed) {
+        const Vec3 place = NavMesh::NearestPoint(Random::InsideUnitSphere() * Vec3(25, 3, 35)).value();
+        const Vec3 velocity = Random::OnUnitSphere() * speed;
+        SCOPED_TRACE(testing::PrintToString(std::pair(place, velocity)));
+        Object& soldier = Instantiate(Content::Template("characters/SoldierRed"), place, Quat());
+        RunFrames(5);
+        soldier.Require<Animator>().SetEnabled(false);
+        const std::vector<RigidBody*> limbs = soldier.FindAllInChildren<RigidBody>();
+        for (RigidBody* limb : limbs) {
+            limb->SetKinematic(false);
+            limb->SetUseGravity(true);
+            limb->SetVelocity(velocity);
+        }
+
+        EXPECT_TRUE(RunUntil([&] { return std::ranges::all_of(limbs, &RigidBody::IsSleeping); }, 8));
+        for (const Collider* limb : soldier.FindAllInChildren<Collider>()) {
+            EXPECT_FALSE(IsInAWall(limb->WorldBounds().Center(), 0.01f)) << limb->Owner().Name();
+        }
+    }
 }

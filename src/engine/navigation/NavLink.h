@@ -10,7 +10,7 @@ class NavLink : public Component {
 public:
     static void Describe(Type<NavLink>& type);
 
-    Object& End() const { return *_end; }
+    Object* End() const { return _end; }
     bool IsTwoWay() const { return _isTwoWay; }
 
 private:

@@ -27,6 +27,15 @@ std::vector<const Physics::Solid*> Scenery(LayerMask layers) {
     return solids;
 }
 
+std::vector<NavLink*> Links() {
+    std::vector<NavLink*> links;
+    for (NavLink* link : Scene::FindAll<NavLink>()) {
+        if (!link->IsEnabled()) continue;
+        link->End() ? links.push_back(link) : Log::Error("{} has no end", link->LogName());
+    }
+    return links;
+}
+
 }  // namespace
 
 void Navigation::BakeSettings::Describe(Type<BakeSettings>& type) {
@@ -104,10 +113,8 @@ void NavMesh::OnDisable() {
 void NavMesh::Bake() {
     if (std::exchange(_isBaked, true)) return;
 
-    std::vector<NavLink*> links = Scene::FindAll<NavLink>();
-    std::erase_if(links, [](const NavLink* link) { return !link->IsEnabled(); });
     Guarded(this, [&] {
-        _surface = Navigation::Bake(Scenery(_layers), links, _settings);
+        _surface = Navigation::Bake(Scenery(_layers), Links(), _settings);
         std::vector<Vec3> starts;
         for (const Ref<Object>& start : _reachableFrom) starts.push_back(start->Position());
         if (!starts.empty()) _surface->KeepReachableFrom(starts);

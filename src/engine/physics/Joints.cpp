@@ -53,6 +53,12 @@ Vec3 Joint::WorldConnectedAnchor() const {
     return _connectedBody ? _connectedBody->Owner().PointToWorld(_connectedAnchor) : _connectedAnchor;
 }
 
+bool Joint::IsHolding() const {
+    const auto isThere = [](const RigidBody* body) { return body && body->IsActiveAndEnabled(); };
+    const bool isTiedToWorld = _connectedBody.Identity() == Handle();
+    return isThere(_body) && (isTiedToWorld || isThere(_connectedBody));
+}
+
 Quat Joint::RestRotation() const {
     return _connectedBody ? _connectedBody->Owner().Rotation() * _rest : _rest;
 }

@@ -35,6 +35,8 @@ public:
 
     /// The rigid body on its own object, while the joint is enabled.
     RigidBody* Body() const { return _body; }
+    /// False once either of its bodies is gone or switched off.
+    bool IsHolding() const;
     /// Says what the coming fixed step must keep to.
     virtual void AddRules(Physics::JointRules& rules) const = 0;
     /// Whether the two anchors are one point.

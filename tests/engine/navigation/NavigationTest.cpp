@@ -167,10 +167,11 @@ TEST(NavAgent, CrossesLinksByItselfOrWhenToldAndOnlyTheirWay) {
         "children": [{"name": "End", "position": [0, 0, 2]}]})");
     Spawn(R"({"name": "Astray", "components": {"NavLink": {"end": "End"}},
         "children": [{"name": "End", "position": [0, 9, 2]}]})");
+    Spawn(R"({"name": "Endless", "components": {"NavLink": {}}})");
     {
         LogCapture log;
         Place(R"("NavMesh": {})", Vec3(0));
-        EXPECT_THAT(log.errors, testing::ElementsAre(testing::StartsWith("Astray")));
+        EXPECT_THAT(log.errors, testing::ElementsAre(testing::StartsWith("Endless"), testing::StartsWith("Astray")));
     }
 
     for (const bool byItself : {true, false}) {

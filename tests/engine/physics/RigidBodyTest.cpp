@@ -250,3 +250,16 @@ TEST(SixAxisJoint, PinsABodyWhereItIsAndFreesItAgain) {
     RunSeconds(2);
     EXPECT_THAT(joint.WorldAnchor(), IsNear(pin - Axis::Up * 2.0f, 0.02f));
 }
+
+TEST(ConeTwistJoint, LetsGoWhenEitherBodyIsDestroyed) {
+    for (const bool ownDies : {false, true}) {
+        const float lane = ownDies ? 5 : 0;
+        RigidBody &own = Crate({9, 0, lane}), &other = Crate({11, 0, lane});
+        own.Owner().Add<ConeTwistJoint>().SetConnectedBody(&other);
+        const Object& survivor = (ownDies ? other : own).Owner();
+        const Vec3 start = survivor.Position();
+        DestroyNow(ownDies ? &own : &other);
+        RunSeconds(1);
+        EXPECT_THAT(survivor.Position(), IsNear(start + Physics::Gravity / 2.0f, 0.15f));
+    }
+}

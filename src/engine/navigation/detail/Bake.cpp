@@ -41,7 +41,7 @@ struct LinkLists {
           flags(links.size(), Surface::Walkable),
           areas(links.size(), RC_WALKABLE_AREA) {
         for (const NavLink* link : links) {
-            for (const Vec3& end : {link->Owner().Position(), link->End().Position()}) {
+            for (const Vec3& end : {link->Owner().Position(), link->End()->Position()}) {
                 ends.insert(ends.end(), {end.x, end.y, end.z});
             }
             directions.push_back(link->IsTwoWay() ? DT_OFFMESH_CON_BIDIR : 0);

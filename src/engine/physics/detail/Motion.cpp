@@ -40,6 +40,7 @@ bool Motion::IsDynamic() const {
 void Motion::Wake() {
     Rouse();
     _calmSteps = 0;
+    _leniency = 1;
 }
 
 void Motion::Rouse() {
@@ -252,12 +253,23 @@ void Motion::FinishStep() {
     Simulation::Get().NoteGlide(body.Owner(), _end.position - _start.position,
                                 _end.rotation * Math::Inverse(_start.rotation));
 
-    if (_end.IsNear(_calmAt, CalmDistance, CalmAngle) || _end.position.y < Abyss) {
+    const float leniency = UpdateLeniency();
+    if (_end.IsNear(_calmAt, CalmDistance * leniency, CalmAngle * leniency) || _end.position.y < Abyss) {
         ++_calmSteps;
     } else {
         _calmAt = _end;
         _calmSteps = 0;
     }
+}
+
+/// A ragdoll can creep and twitch for a long time. The longer it has been slow, the more of that counts as calm.
+float Motion::UpdateLeniency() {
+    constexpr float Slow = 1;  ///< Metres per second.
+    constexpr float GrowthPerSecond = 3, Most = 12;
+    const bool isLimb = std::ranges::any_of(joints, &Joint::IsBallAndSocket);
+    const bool isCreeping = isLimb && Math::Distance(_start.position, _end.position) < Slow * Time::FixedDelta;
+    _leniency = isCreeping ? std::min(_leniency + GrowthPerSecond * Time::FixedDelta, Most) : 1;
+    return _leniency;
 }
 
 void Motion::SleepIfCalm() {

@@ -70,6 +70,7 @@ private:
     btTransform ChildPlacement(const Solid& solid) const;
     void CloseJoints();
     void StopAtWalls();
+    float UpdateLeniency();
     bool CollectCalm(std::vector<Motion*>& joined);
 
     std::unique_ptr<btCompoundShape> _compound;
@@ -81,6 +82,7 @@ private:
     Placement _start, _end;  ///< Of the object, in the last step.
     Placement _calmAt;
     int _calmSteps = 0;
+    float _leniency = 1;
     int _depth = 0;  ///< Of the object in its tree.
     bool _isAwake = false;
     bool _hasNotedMove = false;

@@ -120,7 +120,7 @@ void Simulation::CollectJoints() {
         for (const Joint* joint : motion->joints) {
             Motion* own = IfAwake(joint->Body());
             Motion* other = IfAwake(joint->ConnectedBody());
-            if (motion == (own ? own : other)) _joints.emplace_back(*joint, own, other);
+            if (motion == (own ? own : other) && joint->IsHolding()) _joints.emplace_back(*joint, own, other);
         }
     }
 }
