@@ -36,7 +36,7 @@ std::optional<int> Launch::Parse(int argc, char** argv) {
 }
 
 void Launch::Prepare(std::initializer_list<const char*> contentFolders, std::uint64_t defaultSeed) const {
-    const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::filesystem::path programFolder = Platform::Home::ProgramFolder();
     Content::AddRoot(programFolder / "built-content");
     for (const char* folder : contentFolders) Content::AddRoot(programFolder / folder);
     Platform::Home::Set(_home);

@@ -37,6 +37,10 @@ void Set(fs::path folder) {
     Engine::Global<State>().folder = std::move(folder);
 }
 
+fs::path ProgramFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
 fs::path DataFolder() {
     return Subfolder("data");
 }

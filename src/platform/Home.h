@@ -10,6 +10,9 @@ std::filesystem::path Default();
 /// Moves the home. Call it before anything is read from there.
 void Set(std::filesystem::path folder);
 
+/// Where the running program lies, with its content beside it.
+std::filesystem::path ProgramFolder();
+
 // Both are made on demand.
 /// The application's data folder; deleting it is a reinstall.
 std::filesystem::path DataFolder();

@@ -8,7 +8,7 @@ using namespace Engine;
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
 
-    const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::filesystem::path programFolder = Platform::Home::ProgramFolder();
     Content::AddRoot(programFolder / "built-content");
     Content::AddRoot(programFolder / "content");
     Content::AddRoot(programFolder / "test-content");

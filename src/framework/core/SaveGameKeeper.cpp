@@ -1,7 +1,6 @@
 #include "framework/core/SaveGameKeeper.h"
 
 #include "engine/content/Content.h"
-#include "framework/core/FileSystemFinder.h"
 #include "framework/core/KeychainAccess.h"
 #include "framework/core/save/CustomPrefs.h"
 #include "platform/Crypto.h"
@@ -25,10 +24,6 @@ int SaveGameKeeper::DataVersion() {
 void SaveGameKeeper::SetDataVersion(int version) {
     KeyValueStore::SetInt(DataVersionKey, version);
     KeyValueStore::Flush();
-}
-
-std::filesystem::path SaveGameKeeper::SaveFilePath() {
-    return FileSystemFinder::GetFilePath() / "savegame";
 }
 
 std::string SaveGameKeeper::DefaultSaveGameKey() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/FileSystemFinder.h"
 #include "framework/core/save/SaveDocument.h"
 
 namespace QMFramework {
@@ -19,11 +20,17 @@ public:
     static int DataVersion();
     static void SetDataVersion(int version);
 
-    /// Without the document's ".bin".
-    static std::filesystem::path SaveFilePath();
+    // Without the document's ".bin". The game saves to the first; the others are places for further saves.
+    static std::filesystem::path SaveFilePath() { return FileSystemFinder::GetFilePath() / SaveName; }
+    static std::filesystem::path InternalFilePath() { return FileSystemFinder::InternalDataPath() / SaveName; }
+    static std::filesystem::path ExternalFilePath() { return FileSystemFinder::ExternalDataPath() / SaveName; }
+    static std::filesystem::path TraditionalFilePath() { return FileSystemFinder::TraditionalDataPath() / SaveName; }
+    static std::filesystem::path ExampleFilePath() { return Platform::Home::ProgramFolder() / "Datas" / SaveName; }
+
     /// The setting "saveKey". Changing it loses every existing save.
     static std::string DefaultSaveGameKey();
     static std::optional<SaveDocument> GetDocumentFromPath(const std::filesystem::path& path);
+    static SaveObject* DocRoot(SaveDocument* document) { return document ? &document->Root : nullptr; }
 
     const std::string& UserId() const { return _userId; }
     void SetUserId(std::string id);
@@ -46,6 +53,8 @@ protected:
     SaveDocument CreateDocument();
 
 private:
+    static constexpr std::string_view SaveName = "savegame";
+
     static inline bool _dirty = false;
 
     bool _loaded = false;

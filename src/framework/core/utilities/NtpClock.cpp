@@ -21,13 +21,13 @@ NtpClock::NtpClock()
 
 void NtpClock::Sync() {
     _ready = false;
-    if (_hosts.empty()) return Receive({Reply::Status::NoSuchHost});
+    if (_srvs.empty()) return Receive({Reply::Status::NoSuchHost});
 
-    _lastHost = (_lastHost + 1) % _hosts.size();
+    _lastSrv = (_lastSrv + 1) % _srvs.size();
     std::string request(PacketSize, '\0');
     request[0] = Version3Client;
     try {
-        Platform::Datagram::Ask({_hosts[_lastHost], _port, request}, [clock = Ref(this)](const Reply& reply) {
+        Platform::Datagram::Ask({_srvs[_lastSrv], _port, request}, [clock = Ref(this)](const Reply& reply) {
             if (clock) clock->Receive(reply);
         });
     } catch (const std::system_error& failure) {

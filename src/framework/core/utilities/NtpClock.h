@@ -13,7 +13,7 @@ class NtpClock : public Engine::Tracked {
 public:
     /// With the hosts of the setting "timeHosts".
     NtpClock();
-    NtpClock(std::vector<std::string> hosts, int port) : _hosts(std::move(hosts)), _port(port) {}
+    NtpClock(std::vector<std::string> hosts, int port) : _srvs(std::move(hosts)), _port(port) {}
 
     /// Asks the next host in turn. The answer, if any, arrives in a later frame.
     void Sync();
@@ -26,9 +26,9 @@ public:
 private:
     void Receive(const Platform::Datagram::Reply& reply);
 
-    std::vector<std::string> _hosts;
+    std::vector<std::string> _srvs;
     int _port;
-    std::size_t _lastHost = 0;
+    std::size_t _lastSrv = 0;
     bool _ready = false;
     Engine::DateTime _serverTime;
 };

@@ -25,7 +25,8 @@ std::string Hex(std::string_view bytes) {
 std::string Bytes(std::string hex) {
     std::erase(hex, ' ');
     std::string bytes;
-    for (std::size_t at = 0; at < hex.size(); at += 2) bytes += static_cast<char>(std::stoi(hex.substr(at, 2), nullptr, 16));
+    for (std::size_t at = 0; at < hex.size(); at += 2)
+        bytes += static_cast<char>(std::stoi(hex.substr(at, 2), nullptr, 16));
     return bytes;
 }
 
@@ -60,9 +61,9 @@ TEST(SaveDocument, EncodesByteForByte) {
 TEST(SaveDocument, TheCipherMatchesRfc6229) {
     const struct {
         const char *key, *atStart, *at4096;
-    } cases[] = {{"0102030405", "b2396305f03dc027ccc3524a0a1118a8", "ff25b58995996707e51fbdf08b34d875"},
-                 {"0102030405060708090a0b0c0d0e0f10", "9ac7cc9a609d1ef7b2932899cde41b97",
-                  "a36a4c301ae8ac13610ccbc12256cacc"}};
+    } cases[] = {
+        {"0102030405", "b2396305f03dc027ccc3524a0a1118a8", "ff25b58995996707e51fbdf08b34d875"},
+        {"0102030405060708090a0b0c0d0e0f10", "9ac7cc9a609d1ef7b2932899cde41b97", "a36a4c301ae8ac13610ccbc12256cacc"}};
     for (const auto& [key, atStart, at4096] : cases) {
         std::string stream(4096 + 16, '\0');
         SaveStream::Rc4(Bytes(key)).ProcessInPlace(stream);
@@ -91,9 +92,10 @@ TEST(SaveDocument, EveryFormReadsBack) {
     SaveDocumentAsset asset;
     asset.SetDocument(Sample());
 
-    for (const SaveDocument& read : {SaveDocument::Load(path, Key).value(), asset.Document(),
-                                     SaveDocument::FromCompressedBase64String(Sample().ToCompressedBase64String()).value(),
-                                     SaveDocument(7, SaveObject::FromBase64String(Sample().Root.ToBase64String()).value())}) {
+    for (const SaveDocument& read :
+         {SaveDocument::Load(path, Key).value(), asset.Document(),
+          SaveDocument::FromCompressedBase64String(Sample().ToCompressedBase64String()).value(),
+          SaveDocument(7, SaveObject::FromBase64String(Sample().Root.ToBase64String()).value())}) {
         EXPECT_EQ(read.Version, 7);
         EXPECT_EQ(read.Root.ToJsonString(), Sample().Root.ToJsonString());
     }

@@ -25,8 +25,9 @@ TEST(BigNumbers, RoundToSixDigitsAndAlwaysEnd) {
     const struct {
         double value;
         std::int64_t ceiling, rounded;
-    } cases[] = {{12'345'678, 12'346'000, 12'346'000}, {12'344'500, 12'345'000, 12'344'000}, {999'999.2, 1'000'000, 999'999},
-                 {1e300, INT64_MAX, INT64_MAX},        {INFINITY, INT64_MAX, INT64_MAX},     {NAN, 0, 0}};
+    } cases[] = {{12'345'678, 12'346'000, 12'346'000}, {12'344'500, 12'345'000, 12'344'000},
+                 {999'999.2, 1'000'000, 999'999},      {1e300, INT64_MAX, INT64_MAX},
+                 {INFINITY, INT64_MAX, INT64_MAX},     {NAN, 0, 0}};
     for (const auto& [value, ceiling, rounded] : cases) {
         EXPECT_EQ(LongFormattingExtension::CeilingToSix(value), ceiling) << value;
         EXPECT_EQ(LongFormattingExtension::RoundToSix(value), rounded) << value;

@@ -50,7 +50,8 @@ TEST(FileUtil, PicturesAreEncodedByExtensionAndBadFilesGiveNone) {
 }
 
 TEST(Collections, FetchingGoesByTheTextForm) {
-    const Json values = JsonHelper::DictionaryFromJson(R"({"a": 7, "b": "7", "c": 7.0, "d": "7x", "e": 7.5, "f": null})");
+    const Json values =
+        JsonHelper::DictionaryFromJson(R"({"a": 7, "b": "7", "c": 7.0, "d": "7x", "e": 7.5, "f": null})");
     for (const char* key : {"a", "b", "c"}) EXPECT_EQ(DictionaryExtension::FetchInt(values, key, -1), 7) << key;
     for (const char* key : {"d", "e", "f", "g"}) EXPECT_EQ(DictionaryExtension::FetchInt(values, key, -1), -1) << key;
     EXPECT_EQ(DictionaryExtension::FetchString(JsonHelper::DictionaryFromJson("{broken"), "a", "none"), "none");
@@ -86,7 +87,8 @@ TEST(Splines, ARepeatedPointDoesNotSwallowTheRest) {
 
 TEST(RandomGenerator, GivesTheXorshiftStream) {
     RandomGenerator::XorShift words(1);
-    EXPECT_THAT((std::array{words.Get(), words.Get(), words.Get()}), ElementsAre(3690984874u, 2346916618u, 2899782266u));
+    EXPECT_THAT((std::array{words.Get(), words.Get(), words.Get()}),
+                ElementsAre(3690984874u, 2346916618u, 2899782266u));
 
     RandomGenerator random(1);
     EXPECT_EQ(random.Range(5, 5), 5);
@@ -106,7 +108,8 @@ TEST(ResultSequence, EndsOnceWithAResultNothingAnErrorOrACancellation) {
     Runner& runner = Object::Create("Runner").Add<Runner>();
     int finishes = 0;
     const auto start = [&](int frames, Ending ending) {
-        const auto run = StartResultSequence<int>(runner, [=](auto result) { return WaitThenEnd(result, frames, ending); });
+        const auto run =
+            StartResultSequence<int>(runner, [=](auto result) { return WaitThenEnd(result, frames, ending); });
         run.Finished().Subscribe(&runner, [&] { ++finishes; });
         return run;
     };
@@ -123,5 +126,6 @@ TEST(ResultSequence, EndsOnceWithAResultNothingAnErrorOrACancellation) {
     EXPECT_THROW(empty.Value(), std::logic_error);
     EXPECT_THROW(broken.Value(), std::range_error);
     EXPECT_THROW(cancelled.Value(), SequenceCancelled);
-    for (const auto& run : {atOnce, later, empty, broken}) EXPECT_FALSE(run.IsCancelled() || run.InternalSequence().IsRunning());
+    for (const auto& run : {atOnce, later, empty, broken})
+        EXPECT_FALSE(run.IsCancelled() || run.InternalSequence().IsRunning());
 }
