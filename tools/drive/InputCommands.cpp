@@ -1,4 +1,4 @@
-#include "drive/Driver.h"
+#include "drive/Gestures.h"
 #include "engine/core/Names.h"
 #include "engine/input/InputEvents.h"
 
@@ -11,10 +11,7 @@ void PressKey(Driver& driver, const Arguments& arguments) {
     const std::optional<Key> key = ParseEnum<Key>(arguments[0]);
     if (!key) throw Failure("there is no such key");
 
-    for (const bool down : {true, false}) {
-        Input::Inject(Input::KeyChange{*key, down});
-        driver.Step();
-    }
+    Gestures::Press(driver, *key);
 }
 
 void TypeText(Driver& driver, const Arguments& arguments) {

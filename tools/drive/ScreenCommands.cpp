@@ -1,9 +1,7 @@
 #include "drive/Gestures.h"
 #include "drive/Things.h"
 #include "engine/canvas/Inspection.h"
-#include "engine/render/Renderer.h"
 #include "engine/tween/Tweener.h"
-#include "platform/Disk.h"
 
 using namespace Engine;
 
@@ -73,12 +71,6 @@ void ListScreen(Driver& driver, const Arguments&) {
     driver.Answer(list);
 }
 
-void Shot(Driver&, const Arguments& arguments) {
-    const std::filesystem::path file = std::filesystem::absolute(arguments[0]);
-    std::filesystem::create_directories(file.parent_path());
-    Platform::Disk::Write(file, Renderer::Capture().EncodePng());
-}
-
 }  // namespace
 
 DRIVE_COMMAND(Until, "until THING [S]");
@@ -86,6 +78,5 @@ DRIVE_COMMAND(Gone, "gone THING [S]");
 DRIVE_COMMAND(Tap, "tap THING");
 DRIVE_COMMAND(Drag, "drag THING DX DY");
 DRIVE_COMMAND(ListScreen, "ui");
-DRIVE_COMMAND(Shot, "shot FILE");
 
 }  // namespace Drive

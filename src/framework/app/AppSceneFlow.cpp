@@ -1,5 +1,6 @@
 #include "engine/core/Global.h"
 #include "framework/app/App.h"
+#include "framework/ui/UIControl.h"
 #include "match/modes/SceneInfo.h"
 
 using namespace Engine;
@@ -22,7 +23,8 @@ void App::SetSelectedScene(const SceneInfo* scene) {
     Global<Selection>().scene = scene ? std::optional(*scene) : std::nullopt;
 }
 
-void App::GoToMenuInternal(UIScreenType) {
+void App::GoToMenuInternal(UIScreenType screen) {
+    UIControl::StartupScreen = screen;
     _appState = AppState::Menus;
     Start(LoadSceneAsync(_menuScene, true, AppState::Menus));
 }

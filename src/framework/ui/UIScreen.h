@@ -1,24 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "framework/ui/UIScreenType.h"
 
 namespace QMFramework {
 
 class UIWindow;
-
-enum class UIScreenType {
-    Home,
-    Shop,
-    Map,
-    Option,
-    PackStore,
-    DailyBonus,
-    PlayerInfo,
-    LeadBoard,
-    Skills,
-    MapSelection,
-    Cases
-};
 
 /// One screen of the menus: the windows that are shown together.
 class UIScreen : public Engine::Component {

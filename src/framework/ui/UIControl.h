@@ -1,0 +1,69 @@
+#pragma once
+
+#include "framework/ui/UIScreen.h"
+#include "framework/ui/UIWindowManager.h"
+
+class UIFadeScreen;
+
+namespace QMFramework {
+
+/// The root of the menu scene's interface. It shows one screen at a time, keeps the way back, and takes the back key.
+///
+/// UIControlWiring.cpp has the start sequence and the other calls into the rest of the game.
+class UIControl : public Engine::Component {
+public:
+    static void Describe(Engine::Type<UIControl>& type);
+
+    /// None outside the menu scene.
+    static Engine::Ref<UIControl> Instance() { return _instance; }
+
+    static inline UIScreenType StartupScreen = UIScreenType::Home;  ///< What the next menu start opens, once.
+
+    Engine::Event<UIScreen&> ScreenChanged;
+    std::function<bool()> CanGoBack;  ///< When set, `GoBack` asks it first.
+
+    UIScreen* CurrentScreen() const { return _currentScreen; }
+    /// A screen that is on the way back is returned to. One that is current, missing or has no windows is ignored.
+    void ShowScreen(UIScreen* screen);
+    /// The default screen stands in for a type that has none.
+    void ShowScreen(UIScreenType screenType);
+    void GoBack();
+    /// The back key: nothing under a popup, the question whether to quit at home, and otherwise `GoBack`.
+    void BackAction();
+
+    /// The first popup of this type, or null.
+    template <class T>
+    T* GetPopup() const {
+        return _windowManager ? _windowManager->GetPopup<T>() : nullptr;
+    }
+    template <class T>
+    void ShowPopup() const {
+        if (UIPopupWindow* popup = GetPopup<T>()) popup->Show();
+    }
+
+    void ShowQuitGame();
+    /// Quits the application, behind a fade where there is one.
+    static void Quit();
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override { Start(StartSequence()); }
+    void OnFrame() override;
+
+    void Register(UIScreen& screen);
+    void Enter(UIScreen& screen);
+    Engine::Sequence StartSequence();
+
+    static inline Engine::Ref<UIControl> _instance;
+
+    Engine::Ref<UIScreen> _defaultScreen;
+    std::vector<Engine::Ref<UIScreen>> _screens;
+    Engine::Ref<UIWindowManager> _windowManager;
+    Engine::Ref<UIFadeScreen> _fadeScreen;
+
+    Engine::Ref<UIScreen> _currentScreen;
+    std::vector<Engine::Ref<UIScreen>> _screenStack;
+    std::map<UIScreenType, Engine::Ref<UIScreen>> _screensByType;
+};
+
+}  // namespace QMFramework
