@@ -7,6 +7,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "platform/Home.h"
+#include "services/notifications/NotificationManager.h"
+#include "services/remoteconfig/RemoteConfig.h"
 
 using namespace Engine;
 
@@ -45,6 +47,8 @@ void Launch::Prepare(std::initializer_list<const char*> contentFolders, std::uin
 }
 
 void Launch::LoadFirstScene() {
+    RemoteConfig::Initialize();
+    NotificationManager::IntializeOnLoadMethod();
     Scene::LoadNow(Reader(Content::Table("settings"), "settings")["firstScene"].AsString());
 }
 

@@ -6,6 +6,11 @@
 
 namespace Engine {
 
+Reader& Reader::TolerateUnknownKeys() {
+    _tolerant = true;
+    return *this;
+}
+
 void Reader::Fail(std::string_view why) const {
     throw ContentError(fmt::format("{}: {}", _place, why));
 }
@@ -64,7 +69,7 @@ std::size_t Reader::ItemCount() const {
 
 Reader Reader::operator[](std::size_t index) const {
     if (index >= ItemCount()) Fail(fmt::format("expected at least {} entries", index + 1));
-    return {(*_value)[index], fmt::format("{}[{}]", _place, index), _context};
+    return Within((*_value)[index], fmt::format("{}[{}]", _place, index));
 }
 
 const Json::Members& Reader::Entries() const {
@@ -75,13 +80,19 @@ const Json::Members& Reader::Entries() const {
 Reader Reader::operator[](std::string_view key) const {
     const Json* member = _value->Find(key);
     if (!member) Fail(fmt::format("expected an object with \"{}\"", key));
-    return {*member, fmt::format("{}{}{}", _place, _place.ends_with(".json") ? ": " : ".", key), _context};
+    return Within(*member, fmt::format("{}{}{}", _place, _place.ends_with(".json") ? ": " : ".", key));
 }
 
 void Reader::AllowOnly(std::initializer_list<std::string_view> keys) const {
     for (const auto& [key, value] : Entries()) {
         if (std::ranges::find(keys, key) == keys.end()) (*this)[key].Fail("unknown field");
     }
+}
+
+Reader Reader::Within(const Json& value, std::string place) const {
+    Reader inner(value, std::move(place), _context);
+    inner._tolerant = _tolerant;
+    return inner;
 }
 
 }  // namespace Engine

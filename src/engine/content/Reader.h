@@ -28,6 +28,10 @@ public:
     const std::string& Place() const { return _place; }
     Object* Context() const { return _context; }
 
+    /// Makes records skip the keys they do not know, as they must for JSON from outside the game.
+    Reader& TolerateUnknownKeys();
+    bool ToleratesUnknownKeys() const { return _tolerant; }
+
     [[noreturn]] void Fail(std::string_view why) const;
 
     bool AsBool() const;
@@ -59,9 +63,12 @@ public:
     }
 
 private:
+    Reader Within(const Json& value, std::string place) const;
+
     const Json* _value;
     std::string _place;
     Object* _context;
+    bool _tolerant = false;
 };
 
 }  // namespace Engine

@@ -29,6 +29,7 @@ const TypeInfo::Method* TypeInfo::FindMethod(std::string_view methodName) const 
 void TypeInfo::ReadFields(const Reader& in, void* instance) const {
     for (const auto& [key, value] : in.Entries()) {
         const auto field = std::ranges::find(fields, key, &Field::name);
+        if (field == fields.end() && in.ToleratesUnknownKeys()) continue;
         if (field == fields.end()) in[key].Fail("unknown field of " + name);
         field->value->read(in[key], field->locate(instance));
     }

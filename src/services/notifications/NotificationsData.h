@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Calendar.h"
+#include "framework/core/ModuleData.h"
+
+struct GameNotification {
+    static void Describe(Engine::Type<GameNotification>& type);
+
+    const GameNotification& Validate() const { return *this; }
+
+    std::string message, title;  ///< Text keys; remote configuration may give plain texts instead.
+    std::string analyticsId;     ///< Comes back with the notification when it is opened.
+    Engine::DateTime fireUTCDate;
+};
+
+struct NotificationsConfig {
+    static void Describe(Engine::Type<NotificationsConfig>& type);
+
+    bool enable = true, pushEnable = true;  ///< For a push service; local notifications ignore both.
+    bool localEnable = true;
+    bool retentionEnable = true;
+    std::vector<GameNotification> retentionNotifications;
+    std::vector<int> retentionDays{1, 2, 3, 4, 5, 6, 7, 8};  ///< One reminder each, this many days after leaving.
+};
+
+class NotificationsData : public QMFramework::ModuleData {
+public:
+    static void Describe(Engine::Type<NotificationsData>& type);
+    static NotificationsData* Data() { return Load<NotificationsData>(); }
+
+    std::string Key() const override { return "QMNotifications"; }
+    Engine::Json configObject() const override { return Engine::Codec<NotificationsConfig>::Write(Config); }
+
+    NotificationsConfig Config;
+    std::string PushProjectId, PushApplicationId, PushUser, PushPassword;
+};
