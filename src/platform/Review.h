@@ -5,21 +5,19 @@
 #include <optional>
 #include <string>
 
+#include "platform/Service.h"
+
 namespace Platform {
 
 /// The store's own review dialog, shown over the game. Each call is answered once, in a later frame.
-class Review {
+class Review : public Service<Review> {
 public:
     /// The store's leave to show the dialog once.
     struct Ticket {
         std::string id;
     };
 
-    /// The local provider, unless `Use` has put in another.
-    static Review& Provider();
-    static void Use(std::unique_ptr<Review> provider);
-
-    virtual ~Review() = default;
+    static std::unique_ptr<Review> MakeLocal();
 
     /// Answers with nothing when the store refuses or cannot be reached.
     virtual void Request(std::function<void(std::optional<Ticket>)> answer) = 0;

@@ -15,7 +15,7 @@ class Web : public Service<Web> {
 public:
     struct Request {
         std::string address;
-        double timeOut = 30;               ///< Seconds.
+        double timeOut = 30;              ///< Seconds.
         std::size_t sizeLimit = 8 << 20;  ///< Bytes; a larger body is a failure.
     };
 

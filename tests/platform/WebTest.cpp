@@ -26,7 +26,8 @@ public:
         port = ntohs(address.sin_port);
         _thread = std::thread([this, reply] {
             const int client = accept(_socket, nullptr, nullptr);
-            for (char request[4096]; recv(client, request, sizeof request, 0) > 0;) send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+            for (char request[4096]; recv(client, request, sizeof request, 0) > 0;)
+                send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
             close(client);
         });
     }
@@ -86,8 +87,9 @@ TEST(Web, ServesALocalHostFromItsFolderAndNothingOutsideIt) {
     Engine::Content::AddFile("settings/hosts.json", R"({"localHosts": {"files.example.com": "palette"}})");
 
     EXPECT_THAT(Fetch({"https://files.example.com/interface.json?v=2"}).body, HasSubstr("amber"));
-    for (const char* address : {"https://files.example.com/../settings/layers.json", "https://files.example.com/%2e%2e/settings/layers.json",
-                                "https://other.example.com/interface.json", "file:///etc/passwd", "no address"}) {
+    for (const char* address :
+         {"https://files.example.com/../settings/layers.json", "https://files.example.com/%2e%2e/settings/layers.json",
+          "https://other.example.com/interface.json", "file:///etc/passwd", "no address"}) {
         EXPECT_FALSE(Fetch({address}).Succeeded()) << address;
     }
 

@@ -12,7 +12,8 @@ namespace {
 std::vector<std::string> Events() {
     std::vector<std::string> events;
     for (const Json& line : ServiceLines("analytics.jsonl")) {
-        events.push_back(fmt::format("{} {} {}", line["client"].AsString(), line["event"].AsString(), line["parameters"].Dump()));
+        events.push_back(
+            fmt::format("{} {} {}", line["client"].AsString(), line["event"].AsString(), line["parameters"].Dump()));
     }
     return events;
 }
@@ -33,6 +34,8 @@ TEST(Analytics, EventsReachEachLoggerOnceItIsReadyAndAnUpdateIsReportedOnce) {
     Object::Create("NextStart").Add<QMA>();
     RunFrames();
 
-    EXPECT_THAT(Events(), ElementsAre("engine Early {}", R"(mobile AppUpdate {"OldVersion":""})", R"(engine AppUpdate {"OldVersion":""})",
-                                      R"(mobile DailyBonus {"Day":"3","Name":"x"})", R"(engine DailyBonus {"Day":3,"Name":"x"})"));
+    EXPECT_THAT(
+        Events(),
+        ElementsAre("engine Early {}", R"(mobile AppUpdate {"OldVersion":""})", R"(engine AppUpdate {"OldVersion":""})",
+                    R"(mobile DailyBonus {"Day":"3","Name":"x"})", R"(engine DailyBonus {"Day":3,"Name":"x"})"));
 }

@@ -9,7 +9,9 @@ using namespace Testing;
 
 namespace {
 
-Json::Array Schedule() { return ServiceLines("notifications.jsonl"); }
+Json::Array Schedule() {
+    return ServiceLines("notifications.jsonl");
+}
 
 }  // namespace
 
@@ -17,7 +19,8 @@ TEST(Notifications, LeavingSchedulesOneSeriesAndComingBackCancelsIt) {
     Calendar::Set({2030, 1, 30, 12});
     NotificationManager::IntializeOnLoadMethod();
     const NotificationManager::Source own = [] {
-        return std::vector<GameNotification>{{"past", "t", "past", Calendar::UtcNow()}, {"soon", "t", "soon", Calendar::UtcNow().AddHours(1)}};
+        return std::vector<GameNotification>{{"past", "t", "past", Calendar::UtcNow()},
+                                             {"soon", "t", "soon", Calendar::UtcNow().AddHours(1)}};
     };
     NotificationManager::RegisterLocalScheduler(own);
     NotificationManager::RegisterLocalScheduler(own);

@@ -9,7 +9,9 @@ using namespace QMFramework;
 
 namespace AudioSourceExtension {
 
-bool AudioEnabled() { return App::AudioEnabled(); }
+bool AudioEnabled() {
+    return App::AudioEnabled();
+}
 
 void PlayExt(AudioSource* source) {
     if (source && AudioEnabled()) source->Play();
@@ -30,7 +32,9 @@ void PlayOneShot(AudioSource* source, const AudioClipInfo& clipInfo) {
     source->PlayOneShot(clipInfo.Clip(), clipInfo.Volume());
 }
 
-void PlayOneShot(AudioSource* source, const IAudioClipInfo& clipInfo) { PlayOneShotExt(source, clipInfo.Clip(), clipInfo.Volume()); }
+void PlayOneShot(AudioSource* source, const IAudioClipInfo& clipInfo) {
+    PlayOneShotExt(source, clipInfo.Clip(), clipInfo.Volume());
+}
 
 void PlayOneShot(AudioSource* source, const std::vector<AudioClipInfo>& clipInfo, float pitch) {
     if (!source || clipInfo.empty() || !AudioEnabled()) return;

@@ -48,13 +48,21 @@ void SoundManager::PlayMusic() {
     if (App::State() == AppState::Menus && Instance()) Instance()->PlayMenuMusic();
 }
 
-void SoundManager::StopMusic() { Music::FadeVolume(0, MusicFade); }
+void SoundManager::StopMusic() {
+    Music::FadeVolume(0, MusicFade);
+}
 
-void SoundManager::StopMusicImmediately() { Music::FadeVolume(0, QuickMusicFade); }
+void SoundManager::StopMusicImmediately() {
+    Music::FadeVolume(0, QuickMusicFade);
+}
 
-void SoundManager::PauseMusic() { Music::SetPause(true); }
+void SoundManager::PauseMusic() {
+    Music::SetPause(true);
+}
 
-void SoundManager::UnPauseMusic() { Music::SetPause(false); }
+void SoundManager::UnPauseMusic() {
+    Music::SetPause(false);
+}
 
 void SoundManager::PlayClickClip() {
     if (SoundManager* manager = Instance()) manager->_PlayClickClip();
@@ -77,7 +85,9 @@ void SoundManager::Play(const AudioClip* clip, float volume) {
     Instance()->SpawnSource().PlayOneShot(clip, volume);
 }
 
-void SoundManager::PlayClipAt(const AudioClipInfo& clip, Vec3 position) { PlayClipAt(clip.Clip(), position, clip.Volume()); }
+void SoundManager::PlayClipAt(const AudioClipInfo& clip, Vec3 position) {
+    PlayClipAt(clip.Clip(), position, clip.Volume());
+}
 
 void SoundManager::PlayClipAt(const AudioClip* clip, Vec3 position, float volume) {
     if (AudioSourceExtension::AudioEnabled()) Audio::PlayAt(clip, position, volume);

@@ -6,7 +6,9 @@ namespace QMFramework {
 
 REGISTER_TYPE(UISoundExt);
 
-void UISoundExt::Describe(Engine::Type<UISoundExt>& type) { type.Field("trigger", &UISoundExt::_trigger); }
+void UISoundExt::Describe(Engine::Type<UISoundExt>& type) {
+    type.Field("trigger", &UISoundExt::_trigger);
+}
 
 void UISoundExt::OnClick() {
     if (CanPlay() && _trigger == Trigger::OnClick) SoundManager::PlayClickClip();

@@ -6,6 +6,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Links.h"
 #include "platform/Network.h"
+#include "services/remoteconfig/RemoteConfig.h"
 
 using namespace Engine;
 using namespace Platform;
@@ -40,7 +41,7 @@ std::string Config::GetOSUrl() const {
 }
 
 Config GetConfig() {
-    return Config::Default();
+    return RemoteConfig::Get("AppRate", Config::Default());
 }
 
 int NumberOfStarToAcceptReview() {

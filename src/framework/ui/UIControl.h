@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Calendar.h"
 #include "framework/ui/UIScreen.h"
 #include "framework/ui/UIWindowManager.h"
 
@@ -45,6 +46,9 @@ public:
     /// Quits the application, behind a fade where there is one.
     static void Quit();
 
+    /// The start sequence's rating step: shows the prompt to a player who has stayed long enough, and waits for it.
+    Engine::Sequence OfferRating(Engine::DateTime profileCreated, int playedCount);
+
 private:
     void OnCreate() override;
     void OnFirstFrame() override { Start(StartSequence()); }
@@ -53,6 +57,8 @@ private:
     void Register(UIScreen& screen);
     void Enter(UIScreen& screen);
     Engine::Sequence StartSequence();
+    /// Until this popup and any that it led to have gone.
+    Engine::Sequence AwaitPopups(Engine::Ref<UIPopupWindow> popup) const;
 
     static inline Engine::Ref<UIControl> _instance;
 

@@ -1,13 +1,22 @@
 // The menu root's calls into the rest of the game.
 
 #include "framework/app/App.h"
+#include "framework/audio/SoundManager.h"
+#include "framework/core/AppDateTime.h"
+#include "framework/ui/AppRater.h"
 #include "framework/ui/UIControl.h"
+#include "framework/ui/UIRatePopup.h"
 #include "screens/menu/UIExitGamePopup.h"
 #include "screens/menu/UIFadeScreen.h"
 
 using namespace Engine;
 
 namespace QMFramework {
+namespace {
+
+constexpr int DaysBeforeRating = 1, MatchesBeforeRating = 5;
+
+}  // namespace
 
 void UIControl::ShowQuitGame() {
     ShowPopup<UIExitGamePopup>();
@@ -20,10 +29,25 @@ void UIControl::Quit() {
 
 Sequence UIControl::StartSequence() {
     if (_fadeScreen) _fadeScreen->FadeOut(false);
+    SoundManager::PlayMusic();
     ShowScreen(_defaultScreen);
     co_await NextFrame();
 
     if (StartupScreen != UIScreenType::Home) ShowScreen(std::exchange(StartupScreen, UIScreenType::Home));
+}
+
+Sequence UIControl::OfferRating(DateTime profileCreated, int playedCount) {
+    const bool hasStayed =
+        (AppDateTime::UtcNow() - profileCreated).Days() >= DaysBeforeRating && playedCount >= MatchesBeforeRating;
+    auto* popup = GetPopup<UIRatePopup>();
+    if (!hasStayed || !AppRater::CanAskForRating() || !popup) co_return;
+
+    popup->Show();
+    co_await AwaitPopups(popup);
+}
+
+Sequence UIControl::AwaitPopups(Ref<UIPopupWindow> popup) const {
+    while ((popup && popup->Showing()) || !_windowManager->ActivePopupWindows().empty()) co_await NextFrame();
 }
 
 }  // namespace QMFramework

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/tween/Tweener.h"
+#include "framework/audio/SoundManager.h"
 
 using namespace Engine;
 
@@ -39,6 +40,7 @@ void UIPopupWindow::Show(CloseCallback closeCallback) {
         _tween->SetEnabled(true);
         _tween->PlayForwards();
     }
+    if (_openWithSound) SoundManager::PlayDialogOpenClip();
 }
 
 void UIPopupWindow::Dismiss(bool instant) {
@@ -53,6 +55,7 @@ void UIPopupWindow::Dismiss(bool instant) {
         _tween->SetEnabled(true);
         _tween->PlayBackwards();
     }
+    if (_openWithSound) SoundManager::PlayDialogCloseClip();
 }
 
 void UIPopupWindow::OnTweenStepCompleted() {

@@ -19,8 +19,12 @@ public:
         conditions.Answer(std::bind_front(std::move(answer), conditions.failing ? Unavailable : Available));
     }
 
-    void LogMobileEvent(const std::string& name, const Json::Members& parameters) override { Append("mobile", name, parameters); }
-    void LogCustomEvent(const std::string& name, const Json::Members& parameters) override { Append("engine", name, parameters); }
+    void LogMobileEvent(const std::string& name, const Json::Members& parameters) override {
+        Append("mobile", name, parameters);
+    }
+    void LogCustomEvent(const std::string& name, const Json::Members& parameters) override {
+        Append("engine", name, parameters);
+    }
 
 private:
     static void Append(const char* client, const std::string& name, const Json::Members& parameters) {
@@ -34,6 +38,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Analytics> Analytics::MakeLocal() { return std::make_unique<LocalAnalytics>(); }
+std::unique_ptr<Analytics> Analytics::MakeLocal() {
+    return std::make_unique<LocalAnalytics>();
+}
 
 }  // namespace Platform

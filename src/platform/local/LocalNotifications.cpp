@@ -45,6 +45,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Notifications> Notifications::MakeLocal() { return std::make_unique<LocalNotifications>(); }
+std::unique_ptr<Notifications> Notifications::MakeLocal() {
+    return std::make_unique<LocalNotifications>();
+}
 
 }  // namespace Platform

@@ -25,7 +25,8 @@ struct Freed {
 std::string PartOf(const std::string& address, CURLUPart part) {
     const std::unique_ptr<CURLU, Freed<curl_url_cleanup>> url(curl_url());
     char* text = nullptr;
-    if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) == CURLUE_OK) curl_url_get(url.get(), part, &text, CURLU_URLDECODE);
+    if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) == CURLUE_OK)
+        curl_url_get(url.get(), part, &text, CURLU_URLDECODE);
     const std::unique_ptr<char, Freed<curl_free>> owned(text);
     return text ? text : "";
 }
@@ -48,10 +49,12 @@ public:
     void Get(const Request& request, Answer answer) override {
         const auto& conditions = Conditions<Web>::Get();
         const auto reply = [&](Response response) { conditions.Answer(std::bind_front(answer, std::move(response))); };
-        if (conditions.failing || !Network::IsReachable()) return reply({.error = "Cannot connect to destination host"});
+        if (conditions.failing || !Network::IsReachable())
+            return reply({.error = "Cannot connect to destination host"});
 
         const std::string host = PartOf(request.address, CURLUPART_HOST);
-        if (('.' + host).ends_with(".example.com")) return reply(ServeFromContent(host, PartOf(request.address, CURLUPART_PATH)));
+        if (('.' + host).ends_with(".example.com"))
+            return reply(ServeFromContent(host, PartOf(request.address, CURLUPART_PATH)));
         Begin(request, std::move(answer));
     }
 
@@ -71,16 +74,19 @@ private:
     }
 
     void Begin(const Request& request, Answer answer) {
-        Transfer& transfer = _transfers.emplace_back(Transfer{{curl_easy_init(), {}}, request.sizeLimit, std::move(answer)});
+        Transfer& transfer =
+            _transfers.emplace_back(Transfer{{curl_easy_init(), {}}, request.sizeLimit, std::move(answer)});
         CURL* handle = transfer.handle.get();
         curl_easy_setopt(handle, CURLOPT_URL, request.address.c_str());
         curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, request.address.starts_with("http:") ? "http,https" : "https");
+        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR,
+                         request.address.starts_with("http:") ? "http,https" : "https");
         curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MaxRedirects);
         curl_easy_setopt(handle, CURLOPT_NOPROXY, "localhost,127.0.0.1");
         curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(Math::RoundToInt(request.timeOut * 1000), 1)));
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS,
+                         static_cast<long>(std::max(Math::RoundToInt(request.timeOut * 1000), 1)));
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Receive);
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
         curl_multi_add_handle(_multi.get(), handle);
@@ -103,7 +109,8 @@ private:
     }
 
     void Finish(CURL* handle, CURLcode result) {
-        const auto transfer = std::ranges::find(_transfers, handle, [](const Transfer& each) { return each.handle.get(); });
+        const auto transfer =
+            std::ranges::find(_transfers, handle, [](const Transfer& each) { return each.handle.get(); });
         long status = 0;
         curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
 
@@ -126,6 +133,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Web> Web::MakeLocal() { return std::make_unique<LocalWeb>(); }
+std::unique_ptr<Web> Web::MakeLocal() {
+    return std::make_unique<LocalWeb>();
+}
 
 }  // namespace Platform

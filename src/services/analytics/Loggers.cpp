@@ -20,7 +20,8 @@ void MobileAnalyticsLogger::LogEvent(const std::string& eventId, const Analytics
     if (!Initialzed()) return;
 
     AnalyticsParameters texts;
-    for (const auto& [name, value] : parameters) texts.emplace_back(name, value.IsString() ? value.AsString() : value.Dump());
+    for (const auto& [name, value] : parameters)
+        texts.emplace_back(name, value.IsString() ? value.AsString() : value.Dump());
     Analytics::Provider().LogMobileEvent(eventId, texts);
 }
 

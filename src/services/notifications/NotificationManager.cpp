@@ -21,20 +21,26 @@ bool SystemShowsNotifications() {
 
 }  // namespace
 
-void NotificationManager::IntializeOnLoadMethod() { AutoCreateSingleton<NotificationManager>::Create(); }
+void NotificationManager::IntializeOnLoadMethod() {
+    AutoCreateSingleton<NotificationManager>::Create();
+}
 
 void NotificationManager::RegisterLocalScheduler(Source scheduler) {
     std::vector<Source>& schedulers = Instance()->_schedulers;
     if (scheduler && std::ranges::count(schedulers, scheduler) == 0) schedulers.push_back(scheduler);
 }
 
-void NotificationManager::RegisterCustomRetentionMessages(Source provider) { Instance()->_customRetentationMessages = provider; }
+void NotificationManager::RegisterCustomRetentionMessages(Source provider) {
+    Instance()->_customRetentationMessages = provider;
+}
 
 void NotificationManager::RegisterCallbackHandler(std::function<void(const std::string&)> handler) {
     Instance()->_customNotificationCallbackHandler = std::move(handler);
 }
 
-std::string NotificationManager::NotificationCallBackData() { return Instance()->_notificationCallbackData; }
+std::string NotificationManager::NotificationCallBackData() {
+    return Instance()->_notificationCallbackData;
+}
 
 const NotificationsConfig& NotificationManager::Config() {
     static const NotificationsConfig builtIn;
@@ -42,7 +48,9 @@ const NotificationsConfig& NotificationManager::Config() {
     return RemoteConfig::Get("QMNotifications", data ? data->Config : builtIn);
 }
 
-void NotificationManager::CancelAllNotifications() { Notifications::Provider().CancelAll(); }
+void NotificationManager::CancelAllNotifications() {
+    Notifications::Provider().CancelAll();
+}
 
 void NotificationManager::OnApplicationStateChanged(bool schedule) const {
     CancelAllNotifications();

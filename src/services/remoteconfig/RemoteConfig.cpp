@@ -10,7 +10,9 @@ using namespace QMFramework;
 
 // A root's text can hold a password, and a parser's message can quote it. So the log names roots and files only.
 
-void RemoteConfig::Initialize() { AutoCreateSingleton<RemoteConfig>::Create(); }
+void RemoteConfig::Initialize() {
+    AutoCreateSingleton<RemoteConfig>::Create();
+}
 
 void RemoteConfig::SyncData() {
     constexpr double TimeOut = 5;

@@ -3,7 +3,8 @@
 #include "framework/core/SaveFile.h"
 #include "framework/core/Singleton.h"
 
-/// Overrides of the services' configuration records, each under a root name, from an enciphered file in the data folder.
+/// Overrides of the services' configuration records, each under a root name, from an enciphered file in the data
+/// folder.
 class RemoteConfig : public QMFramework::Manager<RemoteConfig> {
 public:
     static inline Engine::Event<> Changed;      ///< A fetched document was stored.

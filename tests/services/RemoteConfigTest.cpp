@@ -1,0 +1,79 @@
+#include "services/remoteconfig/RemoteConfig.h"
+
+#include "framework/ui/AppRater.h"
+#include "platform/Disk.h"
+#include "platform/Home.h"
+#include "services/notifications/NotificationManager.h"
+#include "services/remoteconfig/RemoteConfigData.h"
+#include "support/Testing.h"
+
+using namespace Engine;
+using namespace Testing;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+std::filesystem::path ConfigFile() {
+    return Platform::Home::DataFolder() / "config.bin";
+}
+
+void EncipherWithOpenSsl(const std::string& text) {
+    Platform::Disk::Write(TempFolder() / "plain.txt", "\xEF\xBB\xBF" + text);
+    const std::string command = fmt::format(
+        "openssl enc -aes-256-cbc -pbkdf2 -iter 1000 -md sha1 -pass pass:{} -S {:02x} -in '{}' -out '{}'",
+        RemoteConfigData::Data()->ConfigSecret, fmt::join(Content::Table("settings")["fileSalt"].AsString(), ""),
+        (TempFolder() / "plain.txt").string(), ConfigFile().string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+}
+
+void StartAgain() {
+    RemoteConfig::Reset();
+    RemoteConfig::Initialize();
+}
+
+}  // namespace
+
+TEST(RemoteConfig, AStoredRootReplacesItsAssetAndABadOneIsLoggedOnceWithoutItsText) {
+    EncipherWithOpenSsl(
+        R"({"QMNotifications": "{\"retentionDays\": [2], \"newKey\": 1}", "AppRate": "{\"Body\": hunter2"})");
+    LogCapture log;
+    StartAgain();
+
+    EXPECT_THAT(NotificationManager::Config().retentionDays, ElementsAre(2));
+    EXPECT_TRUE(NotificationManager::Config().retentionNotifications.empty());
+    EXPECT_EQ(QMFramework::AppRater::NumberOfStarToAcceptReview(), 4);
+    EXPECT_EQ(QMFramework::AppRater::NumberOfStarToAcceptReview(), 4);
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("AppRate"), Not(HasSubstr("hunter2")))));
+}
+
+TEST(RemoteConfig, ADamagedFileChangesNothing) {
+    EncipherWithOpenSsl("[1]");
+    for (const std::string& bytes : {Platform::Disk::Read(ConfigFile()), std::string(), std::string(33, 'x')}) {
+        Platform::Disk::Write(ConfigFile(), bytes);
+        LogCapture log;
+        StartAgain();
+        EXPECT_EQ(NotificationManager::Config().retentionDays.size(), 8u);
+        EXPECT_EQ(log.errors.size(), 1u);
+    }
+}
+
+TEST(RemoteConfig, AFetchedDocumentIsThereAtTheNextStart) {
+    Content::AddFile("settings/hosts.json", R"({"localHosts": {"config.example.com": "served"}})");
+    Content::AddFile("served/kestrava.json", R"({"AppRate": {"NumberOfStarToAcceptReview": 2, "Body": "hunter2"}})");
+    StartAgain();
+    std::string raised;
+    RemoteConfig::Changed.Subscribe(RemoteConfig::Instance().Get(), [&] { raised += "changed "; });
+    RemoteConfig::Initialized.Subscribe(RemoteConfig::Instance().Get(), [&] { raised += "initialized"; });
+    LogCapture log;
+
+    RemoteConfig::Instance()->SyncData();
+    RunFrames(2);
+    StartAgain();
+
+    EXPECT_EQ(raised, "changed initialized");
+    EXPECT_THAT(log.infos, ElementsAre(AllOf(HasSubstr("AppRate"), Not(HasSubstr("hunter2")))));
+    EXPECT_EQ(QMFramework::AppRater::NumberOfStarToAcceptReview(), 2);
+}
