@@ -140,7 +140,7 @@ TEST(Layout, AGridWrapsAndFitsWhatIsAddedOrDestroyed) {
 TEST(UIImage, PaintsAsMuchAsItIsFilled) {
     for (const char* direction : {"Right", "Left", "Up", "Down", "Clockwise", "Anticlockwise"}) {
         const TestCanvas canvas(fmt::format(
-            R"({{"name": "It", "size": 100, "components": {{"UIImage": {{"sprite": "ui/Panel", "fill": "{}"}}}}}})",
+            R"({{"name": "It", "size": 100, "components": {{"UIImage": {{"sprite": "ui/Button", "fill": "{}"}}}}}})",
             direction));
         for (const float amount : {0.0f, 0.125f, 0.5f, 0.875f, 2.0f}) {
             canvas.Get<UIImage>("It").SetFillAmount(amount);
