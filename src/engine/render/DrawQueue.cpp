@@ -9,6 +9,16 @@ namespace {
 
 /// How far the shadow of a moving thing is taken to fall, in metres.
 constexpr float ShadowLength = 8;
+/// Bands of distance double in width from here on, in metres.
+constexpr float NearestBand = 4;
+
+/// Roughly from near to far, and within each band of distance by texture and material, since changing those costs
+/// about as much as a small mesh.
+auto OpaqueOrder(const DrawQueue::Item& item) {
+    const auto slot = [](const Tracked* asset) { return asset ? asset->Identity().slot : 0; };
+    return std::tuple(std::ilogb(std::max(item.distance, NearestBand)), slot(item.texture), slot(item.material),
+                      item.distance);
+}
 
 }  // namespace
 
@@ -71,7 +81,7 @@ void DrawQueue::Collect(const Stage& stage, const View& view, float shadowDistan
     for (const Visual* visual : stage.visuals) {
         if (view.layers.Contains(visual->Owner().Layer())) Guarded(visual, [&] { visual->Submit(*this); });
     }
-    std::ranges::stable_sort(_opaque, {}, &Item::distance);
+    std::ranges::stable_sort(_opaque, {}, OpaqueOrder);
     std::ranges::stable_sort(_blended, std::greater(), &Item::distance);
 }
 

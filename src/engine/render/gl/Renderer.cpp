@@ -1,5 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/Global.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Quality.h"
@@ -63,7 +67,17 @@ void ClearToBlack(const Destination& destination) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+/// The software rasteriser takes and frees megabytes for every picture. Handing them back to the system each time, as
+/// the C library would, takes longer than the drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 48 << 20);
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+#endif
+}
+
 Device::Device() {
+    KeepFreedMemory();
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
