@@ -18,7 +18,7 @@ struct Viewpoint {
 };
 
 /// At eye level, down each of the dock's lanes and across them.
-constexpr Viewpoint Viewpoints[] = {{{2.5f, 1.7f, -26}, 0}, {{17, 1.7f, -7}, -10}, {{-13.5f, 1.7f, -19}, 10},
+constexpr Viewpoint Viewpoints[] = {{{2.5f, 1.7f, -26}, 0},  {{17, 1.7f, -7}, -10},   {{-13.5f, 1.7f, -19}, 10},
                                     {{12.5f, 1.7f, 0}, -90}, {{3, 1.7f, 19.3f}, 190}, {{0, 4.5f, 0}, 140}};
 constexpr int FramesPerViewpoint = 15;
 

@@ -54,7 +54,7 @@ void DrawQueue::AddDrawing(const Material& material, const DrawList& drawing, co
     Bounds bounds;
     for (const auto& [position, uv, color] : drawing.Vertices()) {
         const Vec3 placed(transform * Vec4(position, 0, 1));
-        _loose.vertices.push_back({placed, normal, uv, {color.r, color.g, color.b, color.a}});
+        _loose.vertices.push_back({placed, normal, uv, color});
         bounds.Include(placed);
     }
     if (bounds.IsEmpty() || !Sees(bounds)) return _loose.vertices.resize(firstVertex);

@@ -1,19 +1,6 @@
 #include "engine/render/Mesh.h"
 
 namespace Engine {
-namespace {
-
-Color32 Tinted(Color32 color, const Color& tint) {
-    const auto unit = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
-    return Color32::From(Color{unit(color.r), unit(color.g), unit(color.b), unit(color.a)} * tint);
-}
-
-}  // namespace
-
-Color32 Color32::From(const Color& color) {
-    const auto byte = [](float unit) { return static_cast<std::uint8_t>(Math::RoundToInt(Math::Clamp01(unit) * 255)); };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
 
 std::uint32_t Mesh::AddVertex(const Vertex& vertex) {
     vertices.push_back(vertex);
@@ -33,7 +20,7 @@ void Mesh::Append(const Mesh& other, const Mat4& transform, const Color& tint) {
         Vertex vertex = other.vertices[i];
         vertex.position = Vec3(transform * Vec4(vertex.position, 1));
         vertex.normal = Math::Normalized(turn * vertex.normal);
-        if (tint != Colors::White) vertex.color = Tinted(vertex.color, tint);
+        if (tint != Colors::White) vertex.color = Pixel::From(vertex.color.ToColor() * tint);
         AddVertex(vertex);
     }
     for (std::size_t i = 0; i + 2 < indexCount; i += 3) {

@@ -3,24 +3,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/render/Image.h"
 
 namespace Engine {
-
-/// An sRGB colour with straight alpha, one byte a channel.
-struct Color32 {
-    std::uint8_t r = 255, g = 255, b = 255, a = 255;
-
-    static Color32 From(const Color& color);
-
-    bool operator==(const Color32&) const = default;
-};
 
 struct Vertex {
     Vec3 position{0};
     Vec3 normal = Axis::Up;
     Vec2 uv{0};  ///< Metres along the face, for tiling textures; v runs upwards on walls.
-    Color32 color;
+    Pixel color{255, 255, 255, 255};
 };
 
 /// Indexed triangles. Seen from outside, the corners a, b, c of each run clockwise: `Cross(b - a, c - a)` points out.

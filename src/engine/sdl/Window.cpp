@@ -7,6 +7,13 @@
 #include "engine/core/Global.h"
 #include "engine/render/Screen.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// The software rasteriser's shader compiler loses a few empty blocks. Only its own allocations are excused.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\n";
+}
+#endif
+
 namespace Engine::Window {
 namespace {
 

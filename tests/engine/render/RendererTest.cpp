@@ -33,7 +33,8 @@ protected:
     }
 
     static Object& Box(const char* model, const char* tint, Vec3 position, const char* more = "") {
-        Object& box = Spawn(fmt::format(R"({{"model": "{}", {} "set": {{"ModelRenderer.tint": "{}"}}}})", model, more, tint));
+        Object& box =
+            Spawn(fmt::format(R"({{"model": "{}", {} "set": {{"ModelRenderer.tint": "{}"}}}})", model, more, tint));
         box.SetPosition(position);
         return box;
     }
@@ -41,7 +42,8 @@ protected:
     /// The colour that a point of the world has in a new picture.
     Vec3 Seen(Vec3 point) const { return ColorAt(Renderer::Capture(), Vec2(camera.WorldToScreen(point))); }
 
-    Camera& camera = Spawn(R"({"components": {"Camera": {"clear": "Color", "layers": ["Default"]}}})").Require<Camera>();
+    Camera& camera =
+        Spawn(R"({"components": {"Camera": {"clear": "Color", "layers": ["Default"]}}})").Require<Camera>();
 };
 
 }  // namespace
@@ -140,7 +142,8 @@ TEST_F(Drawing, SheetsShowEditedAndCameraDrawnTexturesUprightAndClipped) {
 }
 
 TEST_F(Drawing, APictureFramesItsSubjectOnAClearGround) {
-    Content::AddFile("models/Gun.json", R"({"shapes": [{"box": [0.1, 1, 1]}, {"box": [0.1, 0.4, 3], "at": [0, 0.3, 2]}]})");
+    Content::AddFile("models/Gun.json",
+                     R"({"shapes": [{"box": [0.1, 1, 1]}, {"box": [0.1, 0.4, 3], "at": [0, 0.3, 2]}]})");
     Content::AddFile("sprites/Gun.json",
                      R"({"type": "Picture", "model": "Gun", "size": [80, 20], "margin": 0, "silhouette": "#FFFFFF"})");
 
@@ -151,10 +154,11 @@ TEST_F(Drawing, APictureFramesItsSubjectOnAClearGround) {
 }
 
 TEST_F(Drawing, ParticlesKeepTheirTimesWhetherOrNotTheyAreDrawn) {
-    auto& effect = Spawn(R"({"position": [0, 0, 8], "components": {"ParticleSystem": {"playOnEnable": false, "emitters": [
+    auto& effect =
+        Spawn(R"({"position": [0, 0, 8], "components": {"ParticleSystem": {"playOnEnable": false, "emitters": [
         {"material": {"lit": false}, "delay": 0.5, "burst": 1, "life": 1, "size": 1, "speed": 0, "gravity": 1,
          "colors": ["#FF0000"]}]}}})")
-                       .Require<ParticleSystem>();
+            .Require<ParticleSystem>();
     EXPECT_FALSE(effect.IsPlaying());
     EXPECT_FLOAT_EQ(effect.Duration(), 1.5f);
 

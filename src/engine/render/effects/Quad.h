@@ -14,7 +14,7 @@ struct Quad {
     Vec3 normal = Axis::Up;  ///< What it is lit by, whichever way it faces.
 
     std::array<Vertex, 4> Corners() const {
-        const Color32 tint = Color32::From(color);
+        const Pixel tint = Pixel::From(color);
         return {{{center - right + up, normal, {0, 0}, tint},
                  {center + right + up, normal, {1, 0}, tint},
                  {center + right - up, normal, {1, 1}, tint},

@@ -22,7 +22,7 @@ void Ribbon::SubmitThrough(std::span<const Vec3> points, DrawQueue& queue) const
         const Vec3 across = Math::Normalized(Math::Cross(points[index] - queue.Viewpoint().position, ahead));
         return Vertex{.position = points[index] + across * side * Math::Lerp(_width.x, _width.y, along),
                       .uv = {along, 0.5f - side},
-                      .color = Color32::From(Math::Lerp(_tailColor, _headColor, along) * Tint())};
+                      .color = Pixel::From(Math::Lerp(_tailColor, _headColor, along) * Tint())};
     };
 
     std::vector<Vertex> corners;

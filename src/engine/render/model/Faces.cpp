@@ -158,7 +158,7 @@ void AddToMesh(const Face& face, Mesh& mesh) {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     for (const auto& [position, cornerNormal, color] : face.corners) {
         const Vec2 uv(Math::Dot(position, across), Math::Dot(position, upwards));
-        const std::uint32_t index = mesh.AddVertex({position, cornerNormal, uv, Color32::From(color)});
+        const std::uint32_t index = mesh.AddVertex({position, cornerNormal, uv, Pixel::From(color)});
         if (index >= first + 2) mesh.AddTriangle(first, index - 1, index);
     }
 }

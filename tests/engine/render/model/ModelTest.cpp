@@ -33,7 +33,7 @@ float Volume(const Mesh& mesh) {
     return volume;
 }
 
-Color32 FirstColor(const Model& model) {
+Pixel FirstColor(const Model& model) {
     return model.Parts().at(0).mesh.vertices.at(0).color;
 }
 
@@ -89,7 +89,7 @@ TEST(Model, ShapesLieWhereTheirKeysPutThem) {
 }
 
 TEST(Model, TheOutermostChoiceOfASlotHolds) {
-    const Color32 red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255};
+    const Pixel red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
     const Model& base = Load("Base", R"({"colors": {"team": "#FF0000"}, "shapes": [{"box": 1, "color": "team"}]})");
     const Model& extended = Load("Extended", R"({"from": "Base", "colors.team": "#00FF00"})");
     const Model& outer = Load("Outer", R"({"colors": {"team": "#0000FF"}, "shapes": [{"model": "Extended"}]})");
