@@ -35,7 +35,7 @@ void VerifyFile(const std::string& path) {
         Table(fmt::format("texts/{}", SplitAt(file, '/').first));
     } else if (folder == "palette") {
         Reader(Table(folder), path).As<std::map<std::string, Color>>();
-    } else if (folder == "settings") {
+    } else if (folder == "settings" || folder == "titledata") {
         Table(folder);
     } else if (const TypeInfo* type = TypeStoredIn(folder); !type || !FindAsset(name, *type)) {
         throw ContentError(path + ": nothing reads this kind of file");

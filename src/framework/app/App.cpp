@@ -62,6 +62,7 @@ void App::OnCreate() {
     LoadGame();
     LoadSettings();
     ChooseLanguage();
+    LogIn();
 }
 
 void App::LoadSettings() {

@@ -3,6 +3,7 @@
 #include "framework/core/AppBase.h"
 #include "framework/ui/UIScreenType.h"
 
+class BackendManager;
 struct SceneInfo;
 
 namespace QMFramework {
@@ -29,6 +30,8 @@ public:
     static inline Engine::Event<> LevelLoaded;    ///< The level waits for `ActivateScene`.
     static inline Engine::Event<> StartShowLoadingPopupEvent;
     static inline Engine::Event<> EndShowLoadingPopupEvent;
+
+    static BackendManager& Backend();
 
     static AppState State() { return Instance()->_appState; }
     static void SetState(AppState state) { Instance()->_appState = state; }
@@ -87,6 +90,7 @@ private:
     void SceneActivation(AppState state);
 
     void NewGame() override;
+    void LogIn();
     /// Returns whether there is a level to start.
     static bool PrepareLevel();
 
