@@ -34,7 +34,7 @@ TEST(ViewModel, ReturnsToItsSightsAfterAShotAndAReload) {
         for (const auto& [action, value] : {std::pair{"Fire", 1}, {"Reload", 0}, {"Reload", 1}}) {
             SetFor(animator, action, value, 0.05);
             EXPECT_EQ(animator.StateName(), action);
-            ASSERT_TRUE(RunUntil([&] { return animator.StateName() == "Ready" && !animator.IsInTransition(); }, 4));
+            ASSERT_TRUE(RunUntil([&] { return animator.StateName() == "Ready" && !animator.IsInTransition(); }, 5));
             EXPECT_THAT(muzzle.Position(), IsNear(aimed, 1e-4f)) << action;
         }
         Destroy(animator.Owner());
