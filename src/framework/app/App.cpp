@@ -6,6 +6,7 @@
 #include "framework/core/save/CustomPrefs.h"
 #include "platform/Device.h"
 #include "platform/Links.h"
+#include "progression/profile/ProfileData.h"
 
 using namespace Engine;
 
@@ -47,7 +48,8 @@ bool StoredFlag(Setting setting, bool fallback) {
 REGISTER_TYPE(App);
 
 void App::Describe(Type<App>& type) {
-    type.Field("supportedLanguage", &App::_supportedLanguage)
+    type.Field("userData", &App::_userData)
+        .Field("supportedLanguage", &App::_supportedLanguage)
         .Field("menuScene", &App::_menuScene)
         .Field("loadingScene", &App::_loadingScene)
         .Field("privacyPolicyPage", &App::_privacyPolicyPage)
@@ -59,10 +61,12 @@ void App::Describe(Type<App>& type) {
 void App::OnCreate() {
     Application::SetRunsInBackground(false);
     AppBase::OnCreate();
+    _userData->Prepare();
     LoadGame();
     LoadSettings();
     ChooseLanguage();
     LogIn();
+    ConnectEvents();
 }
 
 void App::LoadSettings() {
@@ -137,6 +141,8 @@ bool App::LoadCloudCopy(std::string_view text) {
 
     SaveDocument document;
     Load(*root, document);
+    // Loading raises no events, though any talent may have changed.
+    OnTalentLevelChanged();
     return true;
 }
 

@@ -4,9 +4,14 @@
 #include "framework/ui/UIScreenType.h"
 
 class BackendManager;
+class Inventory;
+class ProfileData;
+class Store;
 struct SceneInfo;
 
 namespace QMFramework {
+
+class TalenetManager;
 
 enum class AppState { None, Main, Menus, Level, Splash };
 
@@ -31,6 +36,10 @@ public:
     static inline Engine::Event<> StartShowLoadingPopupEvent;
     static inline Engine::Event<> EndShowLoadingPopupEvent;
 
+    static ProfileData& User() { return *Instance()->_userData; }
+    static ::Inventory& Inventory();
+    static ::Store& Store();
+    static TalenetManager& Talents();
     static BackendManager& Backend();
 
     static AppState State() { return Instance()->_appState; }
@@ -89,7 +98,11 @@ private:
     Engine::Sequence LoadSceneAsync(std::string scene, bool sceneActivation, AppState state);
     void SceneActivation(AppState state);
 
+    SaveableTable Saveables() override;
     void NewGame() override;
+    /// Has every change that must reach the save mark it dirty.
+    void ConnectEvents();
+    void OnTalentLevelChanged();
     void LogIn();
     /// Returns whether there is a level to start.
     static bool PrepareLevel();
@@ -103,6 +116,7 @@ private:
     static inline int _qualityLevel = 0;
     static inline int _targetFrameRate = 60;
 
+    Engine::Ref<ProfileData> _userData;
     std::vector<std::string> _supportedLanguage;
     std::string _menuScene, _loadingScene;
     std::string _privacyPolicyPage, _feedbackPage;

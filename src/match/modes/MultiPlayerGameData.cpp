@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/scene/Object.h"
 #include "framework/core/utilities/Collections.h"
+#include "progression/items/CharacterData.h"
 
 using namespace Engine;
 using namespace QMFramework;
@@ -20,7 +21,8 @@ REGISTER_TYPE(MultiPlayerGameData);
 
 void MultiPlayerGameData::Describe(Type<MultiPlayerGameData>& type) {
     using Data = MultiPlayerGameData;
-    type.Field("BotsTeam1", &Data::BotsTeam1)
+    type.Field("Characters", &Data::Characters)
+        .Field("BotsTeam1", &Data::BotsTeam1)
         .Field("BotsTeam2", &Data::BotsTeam2)
         .Field("PlayerRandomNamePrefix", &Data::PlayerRandomNamePrefix)
         .Field("PlayerRespawnTime", &Data::PlayerRespawnTime)

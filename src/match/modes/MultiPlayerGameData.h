@@ -6,6 +6,8 @@
 #include "match/modes/SceneInfo.h"
 #include "match/modes/Team.h"
 
+class CharacterData;
+
 enum class KillCameraType { OrbitTarget, ObserveDeath };
 
 /// Everything that can be tuned about a team match: its maps, teams, bots, timings and rewards.
@@ -18,6 +20,8 @@ public:
     /// None when the asset is missing.
     static Engine::Ref<MultiPlayerGameData> Instance();
 
+    /// The first of `Characters`, or null.
+    CharacterData* DefaultCharacter() const { return Characters.empty() ? nullptr : Characters.front().Get(); }
     /// The template with this id, which is its place in the team's list, or a random one for `AnyBot`. May be null.
     Engine::Object* GetBot(Team team, int id) const;
     /// A name for a bot or a new profile.
@@ -25,6 +29,7 @@ public:
     /// "RRGGBB".
     std::string HighlightColorRGB() const;
 
+    std::vector<Engine::Ref<CharacterData>> Characters;
     std::vector<Engine::Ref<Engine::Object>> BotsTeam1, BotsTeam2;
     std::string PlayerRandomNamePrefix = "player";
     float PlayerRespawnTime = 5;            ///< Seconds.
