@@ -1,5 +1,7 @@
 #include "match/modes/BattleRewards.h"
 
+#include "progression/items/ItemData.h"
+
 using namespace Engine;
 
 namespace {
@@ -11,7 +13,7 @@ int AtPlace(const std::vector<int>& table, int place) {
 }  // namespace
 
 void PrizeItem::Describe(Type<PrizeItem>& type) {
-    type.Field("PrizeType", &PrizeItem::PrizeType).Field("Amount", &PrizeItem::Amount);
+    type.Field("PrizeType", &PrizeItem::PrizeType).Field("Item", &PrizeItem::Item).Field("Amount", &PrizeItem::Amount);
 }
 
 void Prize::Describe(Type<Prize>& type) {

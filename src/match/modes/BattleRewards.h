@@ -3,12 +3,15 @@
 #include "engine/content/Type.h"
 #include "match/modes/KillStreakType.h"
 
+class ItemData;
+
 enum class PrizeType { SoftCurrency, Key, XP, Weapon };
 
 struct PrizeItem {
     static void Describe(Engine::Type<PrizeItem>& type);
 
     ::PrizeType PrizeType = ::PrizeType::SoftCurrency;
+    Engine::Ref<ItemData> Item;
     int Amount = 0;
 };
 
