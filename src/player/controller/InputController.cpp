@@ -1,0 +1,7 @@
+#include "player/controller/InputController.h"
+
+namespace Trivex {
+
+REGISTER_TYPE(StandaloneController);
+
+}  // namespace Trivex
