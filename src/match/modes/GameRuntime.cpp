@@ -1,5 +1,10 @@
 #include "match/modes/GameRuntime.h"
 
+#include "match/modes/GameManagerMultiPlayer.h"
+
 bool GameRuntime::GamePlaying() {
-    return true;
+    if (!IsMultiplayer) return true;
+
+    const GameManagerMultiPlayer* manager = GameManagerMultiPlayer::Instance();
+    return manager && !manager->GameFinish;
 }

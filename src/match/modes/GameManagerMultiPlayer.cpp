@@ -1,0 +1,194 @@
+#include "match/modes/GameManagerMultiPlayer.h"
+
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "framework/app/App.h"
+#include "match/modes/EventHandler.h"
+#include "match/modes/GameRuntime.h"
+#include "match/modes/IGameModeLogic.h"
+#include "match/modes/SpwanPoint.h"
+#include "match/room/QMNetwork.h"
+#include "progression/items/CharacterData.h"
+#include "progression/profile/ProfileData.h"
+
+using namespace Engine;
+using QMFramework::App;
+
+REGISTER_TYPE(GameManagerMultiPlayer);
+
+void GameManagerMultiPlayer::Describe(Type<GameManagerMultiPlayer>& type) {
+    using Manager = GameManagerMultiPlayer;
+    type.Order(ManagerOrder)
+        .Field("RoomCamera", &Manager::RoomCamera)
+        .Field("gameMode", &Manager::_gameMode)
+        .Readout("GameMatchSate", &Manager::GameMatchSate)
+        .Readout("GameFinish", &Manager::GameFinish)
+        .Readout("IsLocalAlive", &Manager::IsLocalAlive)
+        .Method("Leave", &Manager::Leave);
+}
+
+void GameManagerMultiPlayer::OnCreate() {
+    GameRuntime::IsMultiplayer = true;
+    LocalActor->IsRealPlayer = true;
+    LocalActor->Name = LocalName();
+    LocalActor->CountryCode = QMNetwork::LocalPlayer().CountryCode();
+    PlayerExtensions::SetPlayerTeam(QMNetwork::LocalPlayer(), Team::Team1);
+}
+
+void GameManagerMultiPlayer::OnEnable() {
+    EventHandler::RemoteActorsChange.Subscribe(this, &GameManagerMultiPlayer::OnRemoteActorChange);
+    EventHandler::OnMatchStart.Subscribe(this, &GameManagerMultiPlayer::OnMatchStart);
+}
+
+void GameManagerMultiPlayer::OnDisable() {
+    EventHandler::RemoteActorsChange.Unsubscribe(this);
+    EventHandler::OnMatchStart.Unsubscribe(this);
+}
+
+void GameManagerMultiPlayer::OnDestroy() {
+    Singleton::OnDestroy();
+    GameRuntime::IsMultiplayer = false;
+    QMNetwork::LeaveRoom();
+}
+
+void GameManagerMultiPlayer::OnMatchStart() {
+    SpawnPlayer(Team::Team1);
+}
+
+bool GameManagerMultiPlayer::SpawnPlayer(Team team) {
+    DestroyPlayer(false);
+    if (!GameFinish) LocalPlayerTeam = team;
+    const bool spawned = !GameFinish && PlaceBody(team);
+    ShowRoomCamera(!spawned);
+    return spawned;
+}
+
+bool GameManagerMultiPlayer::PlaceBody(Team team) {
+    const SpwanPoint* point = Random::Pick(SpawnPointsOf(team).points);
+    const CharacterData* character = App::User().SelectedCharacter();
+    if (!point || !character || !character->PlayerModel()) {
+        Log::Warning("The player cannot spawn without a {}", point ? "body" : "spawn point");
+        return false;
+    }
+
+    LocalPlayer = &Instantiate(*character->PlayerModel(), point->ScatteredPosition(), point->Owner().Rotation());
+    LocalPlayer->SetName(LocalActor->Name);
+    LocalActor->Actor = LocalPlayer;
+    LocalActor->CountryCode = QMNetwork::LocalPlayer().CountryCode();
+    LocalActor->Team = team;
+
+    EventHandler::FirePlayerSpawnEvent();
+    SetKillCam(false);
+    return true;
+}
+
+void GameManagerMultiPlayer::DestroyPlayer(bool activeRoomCam) {
+    Destroy(std::exchange(LocalPlayer, nullptr));
+    if (activeRoomCam) ShowRoomCamera(true);
+}
+
+void GameManagerMultiPlayer::SetKillCam(bool /*active*/) {
+    Destroy(KillCameraCache);
+}
+
+void GameManagerMultiPlayer::ShowRoomCamera(bool shown) const {
+    if (RoomCamera) RoomCamera->Owner().SetActive(shown);
+}
+
+const std::string& GameManagerMultiPlayer::LocalName() const {
+    return QMNetwork::NickName();
+}
+
+GameManagerMultiPlayer::Actor GameManagerMultiPlayer::FindActor(std::string_view name) const {
+    const auto found = std::ranges::find(OtherActorsInScene, name, &MultiPlayer::Name);
+    if (found != OtherActorsInScene.end()) return *found;
+    return name == LocalName() ? LocalActor : nullptr;
+}
+
+void GameManagerMultiPlayer::OnRemoteActorChange(const std::string& actorName, const Actor& playerData, bool spawning) {
+    const auto found = std::ranges::find(OtherActorsInScene, actorName, &MultiPlayer::Name);
+    const bool known = found != OtherActorsInScene.end();
+    if (!spawning) {
+        // A corpse is removed after its successor has spawned, and must not mark that one as dead.
+        if (known && !(*found)->Actor) (*found)->IsAlive = false;
+    } else if (known && playerData) {
+        *found = playerData;
+    } else if (known) {
+        (*found)->IsAlive = true;
+    } else if (playerData) {
+        OtherActorsInScene.push_back(playerData);
+    } else {
+        Log::Warning("Actor data for {} has not been build yet.", actorName);
+    }
+}
+
+void GameManagerMultiPlayer::RegisterSpwanPoint(SpwanPoint& point) {
+    if (point.Team == Team::Team1 || point.Team == Team::Team2) SpawnPointsOf(point.Team).points.push_back(&point);
+    _allSpwanPoints.points.push_back(&point);
+}
+
+Object* GameManagerMultiPlayer::GetAnTeamSpawnPoint(Team team, bool sequencial) {
+    auto& [points, cursor] = SpawnPointsOf(team);
+    if (points.empty()) return nullptr;
+
+    if (sequencial) cursor = (cursor + 1) % points.size();
+    const SpwanPoint* point = sequencial ? points[cursor] : Random::Pick(points);
+    return point ? &point->Owner() : nullptr;
+}
+
+GameManagerMultiPlayer::SpawnPoints& GameManagerMultiPlayer::SpawnPointsOf(Team team) {
+    if (team == Team::Team1) return _team1SpwanPoints;
+    return team == Team::Team2 ? _team2SpwanPoints : _allSpwanPoints;
+}
+
+::GameMode GameManagerMultiPlayer::GameMode() {
+    const Room* room = QMNetwork::CurrentRoom();
+    if (_gameModeDownloaded || !room) return _gameMode;
+
+    const auto name = Extensions::GetKeyValue<std::string>(room->CustomProperties(), PropertiesKeys::GameModeKey, "");
+    if (const std::optional mode = ParseEnum<::GameMode>(name)) {
+        _gameMode = *mode;
+        _gameModeDownloaded = true;
+    }
+    return _gameMode;
+}
+
+bool GameManagerMultiPlayer::IsGameMode(::GameMode mode, IGameModeLogic& logic) {
+    if (mode != GameMode()) return false;
+    if (GameModeLogic) {
+        Log::Error("A GameMode has been assigned before, only 1 game mode can be assigned per match.");
+        return false;
+    }
+
+    GameModeLogic = &logic;
+    return true;
+}
+
+void GameManagerMultiPlayer::SetPoint(int points, ::GameMode gameMode, Team team) {
+    if (GameModeLogic && gameMode == GameMode()) GameModeLogic->OnLocalPoint(points, team);
+}
+
+bool GameManagerMultiPlayer::IsLocalPlayerWin() const {
+    return GameModeLogic && GameModeLogic->isLocalPlayerWinner();
+}
+
+void GameManagerMultiPlayer::OnGameTimeFinish(bool gameOver) {
+    GameFinish = true;
+    if (GameModeLogic) GameModeLogic->OnFinishTime(gameOver);
+    SetKillCam(false);
+    DestroyPlayer(true);
+}
+
+void GameManagerMultiPlayer::Leave() {
+    App::GoToMenu(QMFramework::UIScreenType::Home);
+}
+
+Camera* GameManagerMultiPlayer::CameraRendered() const {
+    return _cameraRender ? _cameraRender.Get() : Camera::Main();
+}
+
+void GameManagerMultiPlayer::SetCameraRendered(Camera* camera) {
+    const bool keep =
+        camera && _cameraRender && _cameraRender->IsActiveAndEnabled() && _cameraRender->Depth() > camera->Depth();
+    if (!keep) _cameraRender = camera;
+}

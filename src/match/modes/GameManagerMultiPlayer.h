@@ -1,0 +1,90 @@
+#pragma once
+
+#include "framework/core/Singleton.h"
+#include "match/modes/GameMode.h"
+#include "match/modes/MultiPlayer.h"
+
+namespace Engine {
+class Camera;
+}
+class IGameModeLogic;
+class SpwanPoint;
+
+enum class GameMatchState { Starting, Playing, Waiting, Finishing };
+
+/// The heart of a team match: it spawns the local player, knows the spawn points and who takes part, hands points to
+/// the game mode, and closes the round.
+class GameManagerMultiPlayer : public QMFramework::Singleton<GameManagerMultiPlayer> {
+public:
+    using Actor = std::shared_ptr<MultiPlayer>;
+
+    /// The hook order of a match's managers: after the room, and before everything that uses them.
+    static constexpr int ManagerOrder = -100;
+
+    static void Describe(Engine::Type<GameManagerMultiPlayer>& type);
+
+    /// Replaces the player's body with a new one. Refused once the round has ended.
+    bool SpawnPlayer(Team team);
+    void DestroyPlayer(bool activeRoomCam);
+    /// Destroys the kill camera of the last death, whatever the argument.
+    void SetKillCam(bool active);
+
+    bool IsLocalAlive() const { return LocalActor->IsAlive; }
+    void SetIsLocalAlive(bool alive) { LocalActor->IsAlive = alive; }
+    const std::string& LocalName() const;
+    /// The newest record of this name, or none.
+    Actor FindActor(std::string_view name) const;
+    void OnRemoteActorChange(const std::string& actorName, const Actor& playerData, bool spawning);
+
+    void RegisterSpwanPoint(SpwanPoint& point);
+    /// The next one in turn, or a random one. Null when the team has none.
+    Engine::Object* GetAnTeamSpawnPoint(Team team, bool sequencial);
+
+    /// The mode that the room names.
+    ::GameMode GameMode();
+    /// Makes this the match's logic, if it is the first and its mode is the one played.
+    bool IsGameMode(::GameMode mode, IGameModeLogic& logic);
+    void SetPoint(int points, ::GameMode gameMode, Team team);
+    bool IsLocalPlayerWin() const;
+
+    void OnGameTimeFinish(bool gameOver);
+    /// Back to the home screen.
+    void Leave();
+
+    /// What name plates and billboards face. Null when there is no camera at all.
+    Engine::Camera* CameraRendered() const;
+    /// A deeper camera that still draws keeps its place.
+    void SetCameraRendered(Engine::Camera* camera);
+
+    Engine::Ref<Engine::Camera> RoomCamera;  ///< Shows the map while the player has no body.
+    GameMatchState GameMatchSate = GameMatchState::Starting;
+    std::vector<Actor> OtherActorsInScene;
+    const Actor LocalActor = std::make_shared<MultiPlayer>();
+    Team LocalPlayerTeam = Team::None;
+    bool GameFinish = false;
+    Engine::Ref<Engine::Object> LocalPlayer;
+    Engine::Ref<Engine::Object> KillCameraCache;
+    Engine::Ref<IGameModeLogic> GameModeLogic;
+
+private:
+    struct SpawnPoints {
+        std::vector<Engine::Ref<SpwanPoint>> points;
+        std::size_t cursor = 0;
+    };
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void OnMatchStart();
+    /// Returns whether there was a body to place, and a place for it.
+    bool PlaceBody(Team team);
+    void ShowRoomCamera(bool shown) const;
+    SpawnPoints& SpawnPointsOf(Team team);
+
+    SpawnPoints _team1SpwanPoints, _team2SpwanPoints, _allSpwanPoints;
+    Engine::Ref<Engine::Camera> _cameraRender;
+    ::GameMode _gameMode = ::GameMode::TDM;
+    bool _gameModeDownloaded = false;
+};

@@ -1,0 +1,62 @@
+#include "match/modes/MatchTimeManager.h"
+
+#include "match/modes/EventHandler.h"
+#include "match/modes/GameManagerMultiPlayer.h"
+#include "match/room/QMNetwork.h"
+
+using namespace Engine;
+
+namespace {
+
+void PublishTimeRemain(int seconds) {
+    if (Room* room = QMNetwork::CurrentRoom()) room->SetCustomProperty(PropertiesKeys::RoomTimeRemainKey, seconds);
+}
+
+}  // namespace
+
+REGISTER_TYPE(MatchTimeManager);
+
+void MatchTimeManager::Describe(Type<MatchTimeManager>& type) {
+    type.Readout("RoundTimeRemain", &MatchTimeManager::RoundTimeRemain)
+        .Readout("IsFinished", &MatchTimeManager::IsFinished);
+}
+
+void MatchTimeManager::Init() {
+    if (GameManagerMultiPlayer::Instance()->GameMatchSate == GameMatchState::Waiting) return;
+
+    SetTimeState(RoomTimeState::Started);
+    GetTime();
+}
+
+void MatchTimeManager::SetTimeState(RoomTimeState state) {
+    _timeState = state;
+    if (state == RoomTimeState::Started) EventHandler::CallOnMatchStart();
+}
+
+void MatchTimeManager::GetTime() {
+    const PropertyTable& properties = QMNetwork::CurrentRoom()->CustomProperties();
+    if (const std::optional duration = Extensions::GetKeyValue<int>(properties, PropertiesKeys::RoomTimeKey)) {
+        _roundDuration = *duration;
+        PublishTimeRemain(RoundTimeRemain());
+    }
+    _reference = Time::Now();
+    if (!std::exchange(_initialized, true)) GameManagerMultiPlayer::Instance()->GameMatchSate = GameMatchState::Playing;
+}
+
+void MatchTimeManager::OnFixedStep() {
+    if (!_initialized || _isFinished) return;
+
+    if (Time::Now() - _reference - _currentTime >= 1) {
+        ++_currentTime;
+        PublishTimeRemain(RoundTimeRemain());
+    }
+    if (RoundTimeRemain() > 0) return;
+
+    PublishTimeRemain(0);
+    FinishRound();
+}
+
+void MatchTimeManager::FinishRound() {
+    EventHandler::CallOnRoundEnd();
+    if (!std::exchange(_isFinished, true)) GameManagerMultiPlayer::Instance()->OnGameTimeFinish(true);
+}
