@@ -65,7 +65,7 @@ void App::OnCreate() {
     LoadGame();
     LoadSettings();
     ChooseLanguage();
-    LogIn();
+    InitializeComponent();
     ConnectEvents();
 }
 

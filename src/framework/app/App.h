@@ -3,6 +3,7 @@
 #include "framework/core/AppBase.h"
 #include "framework/ui/UIScreenType.h"
 
+class AdsController;
 class BackendManager;
 class Inventory;
 class ProfileData;
@@ -40,6 +41,7 @@ public:
     static ::Inventory& Inventory();
     static ::Store& Store();
     static TalenetManager& Talents();
+    static AdsController& Ads();
     static BackendManager& Backend();
 
     static AppState State() { return Instance()->_appState; }
@@ -103,6 +105,8 @@ private:
     /// Has every change that must reach the save mark it dirty.
     void ConnectEvents();
     void OnTalentLevelChanged();
+    /// Starts the ads and the login, and waits for neither.
+    void InitializeComponent();
     void LogIn();
     /// Returns whether there is a level to start.
     static bool PrepareLevel();

@@ -9,6 +9,7 @@
 #include "progression/profile/ProfileData.h"
 #include "progression/store/Store.h"
 #include "progression/talents/TalenetManager.h"
+#include "services/ads/AdsController.h"
 
 namespace QMFramework {
 namespace {
@@ -35,6 +36,10 @@ TalenetManager& App::Talents() {
     return Service<TalenetManager>();
 }
 
+AdsController& App::Ads() {
+    return Instance()->Owner().FindOrAdd<AdsController>();
+}
+
 App::SaveableTable App::Saveables() {
     return {{SaveTag::User, &User()}, {SaveTag::Inventory, &Inventory()}, {SaveTag::Talents, &Talents()}};
 }
@@ -42,6 +47,11 @@ App::SaveableTable App::Saveables() {
 void App::NewGame() {
     _firstSession = true;
     Inventory().Initial();
+}
+
+void App::InitializeComponent() {
+    Ads().Initialize([] { return User().AdsFree(); }, FirstSession, nullptr);
+    LogIn();
 }
 
 void App::ConnectEvents() {

@@ -12,11 +12,6 @@ using namespace Engine;
 using namespace Platform;
 
 namespace QMFramework::AppRater {
-namespace {
-
-constexpr std::string_view StoreDetailsPage = "https://store.example.com/apps/details";
-
-}  // namespace
 
 void Config::Describe(Type<Config>& type) {
     type.Field("Enabled", &Config::Enabled)
@@ -37,7 +32,8 @@ const Config& Config::Default() {
 }
 
 std::string Config::GetOSUrl() const {
-    return fmt::format("{}?id={}", StoreDetailsPage, MyEscape(Device::ApplicationId()));
+    const std::string& detailsPage = Engine::Content::Table("settings")["storePages"]["details"].AsString();
+    return fmt::format("{}?id={}", detailsPage, MyEscape(Device::ApplicationId()));
 }
 
 Config GetConfig() {

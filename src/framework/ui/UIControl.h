@@ -61,6 +61,7 @@ private:
     Engine::Sequence AwaitPopups(Engine::Ref<UIPopupWindow> popup) const;
 
     static inline Engine::Ref<UIControl> _instance;
+    static inline bool _isSessionStart = true;  ///< Until the first start sequence of the process has ended.
 
     Engine::Ref<UIScreen> _defaultScreen;
     std::vector<Engine::Ref<UIScreen>> _screens;

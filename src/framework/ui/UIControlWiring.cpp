@@ -8,6 +8,7 @@
 #include "framework/ui/UIRatePopup.h"
 #include "screens/menu/UIExitGamePopup.h"
 #include "screens/menu/UIFadeScreen.h"
+#include "services/ads/AdsController.h"
 
 using namespace Engine;
 
@@ -34,6 +35,9 @@ Sequence UIControl::StartSequence() {
     co_await NextFrame();
 
     if (StartupScreen != UIScreenType::Home) ShowScreen(std::exchange(StartupScreen, UIScreenType::Home));
+
+    if (!App::FirstSession() && !_isSessionStart) App::Ads().TryShowInterstitial(IntersitialLocation::HUB);
+    _isSessionStart = false;
 }
 
 Sequence UIControl::OfferRating(DateTime profileCreated, int playedCount) {

@@ -4,6 +4,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/core/Math.h"
+#include "engine/render/Image.h"
 #include "platform/Network.h"
 #include "platform/Web.h"
 #include "platform/local/Conditions.h"
@@ -31,12 +32,21 @@ std::string PartOf(const std::string& address, CURLUPart part) {
     return text ? text : "";
 }
 
+/// Content is all text, so a PNG file is painted from the SVG drawing of the same name.
+std::optional<std::string> ReadServedFile(std::filesystem::path file) {
+    if (file.extension() != ".png") return Content::ReadText(file.string());
+
+    const std::optional<std::string> drawing = Content::ReadText(file.replace_extension(".svg").string());
+    const std::optional<Image> image = drawing ? Image::FromSvg(*drawing) : std::nullopt;
+    return image ? std::optional(image->EncodePng()) : std::nullopt;
+}
+
 Web::Response ServeFromContent(const std::string& host, const std::string& path) {
     const std::string& folder = Content::Table("settings")["localHosts"][host].AsString();
     if (folder.empty()) return {.error = "Cannot resolve destination host"};
 
     // Content refuses any path with ".." in it, so nothing outside the folder can be named.
-    const std::optional<std::string> body = Content::ReadText(folder + path);
+    const std::optional<std::string> body = ReadServedFile(folder + path);
     return body ? Web::Response{.status = Ok, .body = *body} : Web::Response{NotFound, "HTTP 404"};
 }
 
