@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 #include "match/hud/CanvasCrosshair.h"
+#include "player/controller/UMathf.h"
 #include "player/weapons/IWeaponAnimator.h"
 
 using namespace Engine;
@@ -109,7 +110,8 @@ void Crosshair::OnDisable() {
 
 void Crosshair::OnOverlay() {
     float& hitAlpha = _hitEffectColor.a;
-    if (hitAlpha >= AlphaTolerance) hitAlpha = Math::SmoothStep(hitAlpha, 0, _hitEffectHideSpeed * Time::Delta());
+    if (!UMathf::Approximately(hitAlpha, 0, AlphaTolerance))
+        hitAlpha = Math::SmoothStep(hitAlpha, 0, _hitEffectHideSpeed * Time::Delta());
 
     if (CanvasCrosshair* view = CanvasCrosshair::Instance())
         view->SetCrosshair(_spread, _angle, _tracked ? _crosshairTrackedColor : _crosshairColor, hitAlpha);
@@ -137,7 +139,7 @@ Sequence Crosshair::FollowWeaponState() {
 Sequence Crosshair::ChangeSpread(float target, float smooth) {
     while (true) {
         _spread = Math::SmoothStep(_spread, target, smooth);
-        if (std::abs(_spread - target) < SpreadTolerance) co_return;
+        if (UMathf::Approximately(_spread, target, SpreadTolerance)) co_return;
         co_await NextFrame();
     }
 }
