@@ -83,7 +83,9 @@ Sequence Crosspromotion::StartSequence() {
     co_await Seconds(1);
 
     const CrosspromotionConfig& config = CrosspromotionData::Config();
-    _localDataFile = SaveFile(config.fileName + config.fileExt, FileSystemFinder::GetFilePath());
+    // Remote configuration may name the file, but not its folder.
+    const std::filesystem::path name = std::filesystem::path(config.fileName + config.fileExt).filename();
+    _localDataFile = SaveFile(name, FileSystemFinder::GetFilePath());
     if (std::optional<CrosspromotionManifest> stored = ReadStoredManifest()) {
         _applying = Start(SetMainfest(std::move(*stored)));
         co_await _applying;
