@@ -5,8 +5,12 @@
 
 class AdsController;
 class BackendManager;
+class DailyQuestManager;
 class Inventory;
+class Offers;
 class ProfileData;
+class SocialManager;
+class StatisticManager;
 class Store;
 struct SceneInfo;
 
@@ -14,13 +18,15 @@ namespace QMFramework {
 
 class TalenetManager;
 
+class DailyBonus;
+
 enum class AppState { None, Main, Menus, Level, Splash };
 
 /// The application shell, made once from the template "App". It boots the game, holds the player's settings, moves
 /// between scenes, and leads to the services that live on its object.
 ///
-/// App.cpp has the boot and the settings, AppSceneFlow.cpp the moves between scenes, and AppWiring.cpp its calls into
-/// the rest of the game.
+/// App.cpp has the boot and the settings, AppSceneFlow.cpp the moves between scenes, AppCloudCopy.cpp the login and
+/// what follows it, and AppWiring.cpp its calls into the rest of the game.
 class App : public AppBase<App> {
 public:
     /// The keys of the save's root.
@@ -42,6 +48,11 @@ public:
     static ::Store& Store();
     static TalenetManager& Talents();
     static AdsController& Ads();
+    static QMFramework::DailyBonus& DailyBonus();
+    static ::Offers& Offers();
+    static DailyQuestManager& Quests();
+    static ::StatisticManager& StatisticManager();
+    static ::SocialManager& SocialManager();
     static BackendManager& Backend();
 
     static AppState State() { return Instance()->_appState; }
@@ -86,6 +97,8 @@ public:
     bool IsTestMode() const { return false; }
     /// Whether this run began without a save.
     bool IsFirstSession() const { return _firstSession; }
+    /// The campaign level that the player has reached in the first region.
+    int CurrentLevelNumber() const;
 
     /// Loads a cloud copy over the running game, and returns whether it did. A bad one is logged and changes nothing.
     /// The held settings stay as they are until the next start.
@@ -105,11 +118,17 @@ private:
     /// Has every change that must reach the save mark it dirty.
     void ConnectEvents();
     void OnTalentLevelChanged();
+    void OnSocialLogon();
     /// Starts the ads and the login, and waits for neither.
     void InitializeComponent();
-    void LogIn();
     /// Returns whether there is a level to start.
     static bool PrepareLevel();
+
+    void LogIn();
+    void OnBackendLogined(bool ok, const std::string& error);
+    void PullBackendData();
+    void UpdateUserInfo();
+    void CommitBackendData();
 
     static inline bool _musicEnabled = true;
     static inline bool _audioEnabled = true;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Global.h"
 #include "framework/app/App.h"
+#include "progression/profile/ProfileData.h"
 #include "services/backend/BackendManager.h"
 
 using namespace Engine;
@@ -13,7 +14,44 @@ BackendManager& App::Backend() {
 }
 
 void App::LogIn() {
-    Backend().Login(UserId(), nullptr);
+    Backend().Login(UserId(), [app = Ref(this)](bool ok, const std::string& error) {
+        if (app) app->OnBackendLogined(ok, error);
+    });
+}
+
+void App::OnBackendLogined(bool ok, const std::string& error) {
+    if (!ok) return Log::Info("{}", error);
+
+    User().Profile().SetId(Backend().PlayerId());
+    if (_firstSession) {
+        PullBackendData();
+        UpdateUserInfo();
+    } else if (std::cmp_less(Backend().DataVerion(), DataVersion())) {
+        CommitBackendData();
+    }
+}
+
+void App::PullBackendData() {
+    const std::string key(BackendRootKey);
+    Backend().ClientGetUserData(key, [app = Ref(this), key](bool ok, const std::string& error, const auto* values) {
+        if (!ok) return Log::Warning("{}", error);
+        if (app && values && values->contains(key)) app->LoadCloudCopy(values->at(key));
+    });
+}
+
+void App::UpdateUserInfo() {
+    Backend().ClientGetPlayerProfile([app = Ref(this)](bool ok, const std::string& error, const auto* values) {
+        if (!ok) return Log::Warning("Update user info error:{}", error);
+        if (app && values) User().Profile().Update(*values);
+    });
+}
+
+void App::CommitBackendData() {
+    const auto answer = [](bool ok, const std::string& error, std::uint32_t dataVersion) {
+        if (!ok) return Log::Warning("{}", error);
+        SetDataVersion(Math::Saturate(dataVersion));
+    };
+    Backend().ClientUpdateUserData(std::string(BackendRootKey), CreateDocument().Root.ToBase64String(), answer);
 }
 
 }  // namespace QMFramework

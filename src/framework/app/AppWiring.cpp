@@ -4,12 +4,17 @@
 #include "framework/core/utilities/Collections.h"
 #include "match/modes/MultiPlayerGameData.h"
 #include "match/room/QMNetwork.h"
+#include "progression/daily/DailyBonus.h"
 #include "progression/items/Inventory.h"
 #include "progression/items/WeaponData.h"
+#include "progression/offers/Offers.h"
 #include "progression/profile/ProfileData.h"
+#include "progression/quests/DailyQuestManager.h"
 #include "progression/store/Store.h"
 #include "progression/talents/TalenetManager.h"
 #include "services/ads/AdsController.h"
+#include "services/backend/SocialManager.h"
+#include "services/backend/StatisticManager.h"
 
 namespace QMFramework {
 namespace {
@@ -40,17 +45,49 @@ AdsController& App::Ads() {
     return Instance()->Owner().FindOrAdd<AdsController>();
 }
 
+DailyBonus& App::DailyBonus() {
+    return Service<QMFramework::DailyBonus>();
+}
+
+::Offers& App::Offers() {
+    return Service<::Offers>();
+}
+
+DailyQuestManager& App::Quests() {
+    return Service<DailyQuestManager>();
+}
+
+::StatisticManager& App::StatisticManager() {
+    return Service<::StatisticManager>();
+}
+
+::SocialManager& App::SocialManager() {
+    return Instance()->Owner().FindOrAdd<::SocialManager>();
+}
+
+int App::CurrentLevelNumber() const {
+    const RegionList& regions = User().Regions();
+    return regions.Count() > 0 ? regions[0].CurrentLevel() : 0;
+}
+
 App::SaveableTable App::Saveables() {
-    return {{SaveTag::User, &User()}, {SaveTag::Inventory, &Inventory()}, {SaveTag::Talents, &Talents()}};
+    return {{SaveTag::User, &User()},
+            {SaveTag::Inventory, &Inventory()},
+            {SaveTag::DailyBonus, &DailyBonus()},
+            {SaveTag::Talents, &Talents()},
+            {SaveTag::Offers, &Offers()},
+            {SaveTag::Quests, &Quests()},
+            {SaveTag::SocialManager, &SocialManager()}};
 }
 
 void App::NewGame() {
     _firstSession = true;
+    User().Initialize();
     Inventory().Initial();
 }
 
 void App::InitializeComponent() {
-    Ads().Initialize([] { return User().AdsFree(); }, FirstSession, nullptr);
+    Ads().Initialize([] { return User().AdsFree(); }, FirstSession, CurrentLevel);
     LogIn();
 }
 
@@ -58,8 +95,15 @@ void App::ConnectEvents() {
     const auto saveOn = [this](auto&... events) { (events.Subscribe(this, &App::SaveGame), ...); };
     saveOn(User().OnSoftCurrencyChanged, User().OnHardCurrencyChanged);
     saveOn(User().OnSelectedWeaponChanged, User().OnSecondaryWeaponChanged);
-    saveOn(Inventory().ItemAmountChanged);
+    saveOn(User().Regions().LevelWin, User().Regions().RegionUnlocked);
+    saveOn(User().Profile().OnAvatarChanged, User().Profile().OnDisplayNameChanged);
+    saveOn(Inventory().ItemAmountChanged, Quests().QuestScheduled);
     Talents().TalentLevelChanged.Subscribe(this, &App::OnTalentLevelChanged);
+    SocialManager().OnSocailSignedIn.Subscribe(this, &App::OnSocialLogon);
+}
+
+void App::OnSocialLogon() {
+    SocialManager().SubmitTotals(User().Statistics().Wins(), User().Statistics().Kills());
 }
 
 void App::OnTalentLevelChanged() {
@@ -72,9 +116,15 @@ bool App::PrepareLevel() {
         const std::vector<SceneInfo>& scenes = MultiPlayerGameData::Instance()->AllScenes;
         if (scenes.empty()) return false;
 
-        const SceneInfo next = ArrayExtension::Sample(scenes);
+        // A newcomer meets each map once, in order.
+        const int played = User().Statistics().PlayedCount();
+        const SceneInfo next =
+            played >= 0 && played < std::ssize(scenes) ? scenes[played] : ArrayExtension::Sample(scenes);
         SetSelectedScene(&next);
     }
+
+    QMNetwork::SetNickName(User().Profile().DisplayName());
+    QMNetwork::LocalPlayer().SetCountryCode(User().Profile().CountryCode());
 
     const SceneInfo& scene = *SelectedScene();
     const PropertyTable properties{{PropertiesKeys::RoomTimeKey, scene.RoomTime},

@@ -8,6 +8,7 @@
 #include "progression/items/CharacterData.h"
 #include "progression/items/Inventory.h"
 #include "progression/items/WeaponData.h"
+#include "progression/profile/Region.h"
 
 using namespace Engine;
 using namespace QMFramework;
@@ -38,7 +39,8 @@ void LoadCounter(ItemData& counter, const SaveValue& item, const SaveValue& numb
 REGISTER_TYPE(ProfileData);
 
 void ProfileData::Describe(Type<ProfileData>& type) {
-    type.Field("defaultWeapon", &ProfileData::_defaultWeapon)
+    type.Field("regions", &ProfileData::_regions)
+        .Field("defaultWeapon", &ProfileData::_defaultWeapon)
         .Field("secondaryWeapon", &ProfileData::_secondaryWeapon)
         .Field("softCurrencyData", &ProfileData::_softCurrencyData)
         .Field("hardCurrencyData", &ProfileData::_hardCurrencyData)
@@ -63,6 +65,19 @@ void ProfileData::OnAllWeaponAmountChanged() {
 
     _allWeaponUnlocked->AmountChanged.Unsubscribe(this);
     OnAllWeaponUnlocked.Raise();
+}
+
+void ProfileData::CheckProfile() {
+    if (std::exchange(_hasProfile, true)) return;
+
+    _profile.SetAvatarIndex(GetRandomAvatar());
+    _profile.SetDisplayName(MultiPlayerGameData::Instance()->GetPlayerRandomName());
+    _profile.SetCountryCode(Region::Id());
+}
+
+RegionList& ProfileData::Regions() {
+    if (!_regionList) _regionList.emplace(_regions);
+    return *_regionList;
 }
 
 void ProfileData::GainReward(int soft, int hard) {
@@ -131,6 +146,7 @@ int ProfileData::GetRandomAvatar() const {
 
 SaveValue ProfileData::Save(SaveDocument& document) {
     SaveObject saved;
+    saved.Set(SaveTag::Region, Regions().Save(document));
     saved.Set(SaveTag::SoftCurrency, SoftCurrency());
     saved.Set(SaveTag::HardCurrency, HardCurrency());
     saved.Set(SaveTag::Statistic_Headshot, _statisticHeadShot->Save(document));
@@ -141,6 +157,8 @@ SaveValue ProfileData::Save(SaveDocument& document) {
     if (_secondaryWeapon) saved.Set(SaveTag::SecondaryWeapon, _secondaryWeapon->UniqueId());
     if (_creationDateTime != DateTime())
         saved.Set(SaveTag::CreationDateTime, SaveUtils::SaveDateTime(_creationDateTime));
+    if (_hasProfile) saved.Set(SaveTag::PlayerProfile, _profile.Save(document));
+    saved.Set(SaveTag::PlayerStatic, _statistics.Save(document));
 
     SaveObject videos;
     for (const auto& [id, count] : _dictItemVideoViewed) videos.Set(id, count);
@@ -150,6 +168,7 @@ SaveValue ProfileData::Save(SaveDocument& document) {
 
 void ProfileData::Load(const SaveValue& value, SaveDocument& document) {
     const SaveObject& saved = value.AsObject();
+    Regions().Load(saved[SaveTag::Region], document);
     if (saved.Has(SaveTag::SoftCurrency)) SetSoftCurrency(saved[SaveTag::SoftCurrency].AsInt());
     if (saved.Has(SaveTag::HardCurrency)) SetHardCurrency(saved[SaveTag::HardCurrency].AsInt());
     LoadWeapon(saved[SaveTag::SelectedWeapon], _selectedWeapon);
@@ -158,8 +177,15 @@ void ProfileData::Load(const SaveValue& value, SaveDocument& document) {
     LoadCounter(*_statisticHeadShot, saved[SaveTag::Statistic_Headshot], saved[SaveTag::HeadshotCount], document);
     LoadCounter(*_statisticKills, saved[SaveTag::Statistic_Kill], saved[SaveTag::EnemyKilled], document);
     _creationDateTime = SaveUtils::LoadDateTime(saved[SaveTag::CreationDateTime], AppDateTime::UtcNow());
+    if (const SaveValue& identity = saved[SaveTag::PlayerProfile]; identity.IsObject()) {
+        _profile = PlayerProfile();  // Its subscribers stay.
+        _profile.Load(identity, document);
+        _hasProfile = true;
+    }
     _allWeaponUnlocked->Load(saved[SaveTag::AllWeaponUnlocked], document);
 
     _dictItemVideoViewed.clear();
     for (const auto& [id, count] : saved[SaveTag::ItemVideoViewed].AsObject()) _dictItemVideoViewed[id] = count.AsInt();
+    _statistics.Load(saved[SaveTag::PlayerStatic], document);
+    CheckProfile();
 }

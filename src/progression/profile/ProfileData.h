@@ -4,6 +4,9 @@
 
 #include "engine/core/Calendar.h"
 #include "progression/items/ItemData.h"
+#include "progression/profile/PlayerProfile.h"
+#include "progression/profile/StatisticsData.h"
+#include "progression/regions/RegionList.h"
 
 class CharacterData;
 class IBuyable;
@@ -83,6 +86,10 @@ public:
     void ItemVideoViewed(const std::string& id);
     void ItemVideoViewed(const IBuyable* buyable);
 
+    /// The same object through every load, so that subscriptions to it last.
+    PlayerProfile& Profile() { return _profile; }
+    StatisticsData& Statistics() { return _statistics; }
+    RegionList& Regions();
     Engine::DateTime CreationDateTime() const { return _creationDateTime; }
 
     const std::vector<Engine::Ref<Engine::Sprite>>& Avatars() const { return _avatars; }
@@ -92,13 +99,18 @@ public:
 
     /// Comes once, before the save is loaded.
     void Prepare();
+    /// Sets up a new game.
+    void Initialize() { CheckProfile(); }
 
     QMFramework::SaveValue Save(QMFramework::SaveDocument& document) override;
     void Load(const QMFramework::SaveValue& saved, QMFramework::SaveDocument& document) override;
 
 private:
     void OnAllWeaponAmountChanged();
+    /// Makes up an identity if there is none yet.
+    void CheckProfile();
 
+    std::vector<Engine::Ref<RegionData>> _regions;
     Engine::Ref<WeaponData> _defaultWeapon, _secondaryWeapon;
     Engine::Ref<CurrencyItemData> _softCurrencyData, _hardCurrencyData;
     Engine::Ref<NoAdsItemData> _noAdsData;
@@ -106,6 +118,10 @@ private:
     Engine::Ref<ItemData> _statisticKills, _statisticHeadShot;
     std::vector<Engine::Ref<Engine::Sprite>> _avatars;
 
+    PlayerProfile _profile;
+    bool _hasProfile = false;
+    StatisticsData _statistics;
+    std::optional<RegionList> _regionList;
     std::map<std::string, int> _dictItemVideoViewed;
     Engine::DateTime _creationDateTime;
     Engine::Ref<WeaponData> _selectedWeapon, _tryingWeapon;

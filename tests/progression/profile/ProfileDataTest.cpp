@@ -15,10 +15,10 @@ TEST(ProfileData, SavesItsKeysInOrderAndLoadsBackTheSameTree) {
     App::User().ItemVideoViewed("trident");
     LoadOver(SaveText());  // A first load fills in what a new game lacks.
     const std::string saved = SaveText();
-    EXPECT_THAT(
-        KeysOf(SaveTree()["User"]),
-        ElementsAre("SoftCurrency", "HardCurrency", "Statistic_Headshot", "Statistic_Kill", "NoAds",
-                    "AllWeaponUnlocked", "SelectedWeapon", "SecondaryWeapon", "CreationDateTime", "ItemVideoViewed"));
+    EXPECT_THAT(KeysOf(SaveTree()["User"]),
+                ElementsAre("Region", "SoftCurrency", "HardCurrency", "Statistic_Headshot", "Statistic_Kill", "NoAds",
+                            "AllWeaponUnlocked", "SelectedWeapon", "SecondaryWeapon", "CreationDateTime",
+                            "PlayerProfile", "PlayerStatic", "ItemVideoViewed"));
 
     App::User().SetSelectedWeapon(&Item<WeaponData>("ranger"));
     App::User().SetSoftCurrency(0);
