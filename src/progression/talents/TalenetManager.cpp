@@ -32,6 +32,14 @@ TalentData* TalenetManager::GetTalent(TalentType type) const {
     return nullptr;
 }
 
+bool TalenetManager::Unlocked() const {
+    return App::CurrentLevel() >= _unlockLevel;
+}
+
+bool TalenetManager::CanUpgrade() const {
+    return Unlocked() && !IsMaxed() && IsSuccess(App::Store().CanBuy(&_storeItemPack, Currency::Soft, 1));
+}
+
 TalentData* TalenetManager::PickRandomTalent() const {
     std::vector<TalentData*> candidates = Upgradable();
     std::ranges::stable_sort(candidates, {}, &TalentData::DropRate);

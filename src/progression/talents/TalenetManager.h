@@ -24,12 +24,14 @@ public:
     bool Enabled() const { return false; }
 
     int UnlockLevel() const { return _unlockLevel; }
+    bool Unlocked() const;
     bool UnlockedNotified() const { return _unlockedNotified; }
     void SetUnlockedNotified(bool notified) { _unlockedNotified = notified; }
 
     IBuyable* StoreItemPack() { return &_storeItemPack; }
     int UpgradedTimes() const { return _storeItemPack.UpgradedTimes(); }
     bool IsMaxed() const { return Upgradable().empty(); }
+    bool CanUpgrade() const;
     /// By drop rate, among those that can still rise; null when none can.
     TalentData* PickRandomTalent() const;
     void UpgradedTalent(TalentData* talent);

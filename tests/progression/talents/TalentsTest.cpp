@@ -1,4 +1,5 @@
 #include "progression/Economy.h"
+#include "progression/regions/RegionList.h"
 #include "progression/talents/TalenetManager.h"
 
 using namespace Engine;
@@ -70,6 +71,24 @@ TEST(Talents, PicksFollowTheDropRatesUntilEveryTalentIsAtItsMaximum) {
     }
     EXPECT_TRUE(talents.IsMaxed());
     EXPECT_EQ(talents.TalentScore(), score);
+}
+
+TEST(Talents, AnUpgradeNeedsTheCampaignLevelThePriceAndATalentToRaise) {
+    TalenetManager& talents = App::Talents();
+    RegionData& campaign = App::User().Regions()[0];
+    App::User().SetSoftCurrency(0);
+    campaign.SetCurrentLevel(talents.UnlockLevel() - 1);
+    EXPECT_FALSE(talents.CanUpgrade());
+    campaign.Win();
+    EXPECT_TRUE(talents.CanUpgrade()) << "the first is free";
+
+    Buy(talents.StoreItemPack(), Currency::Soft);
+    EXPECT_FALSE(talents.CanUpgrade());
+    App::User().SetSoftCurrency(*talents.StoreItemPack()->SoftCurrencyCost());
+    EXPECT_TRUE(talents.CanUpgrade());
+
+    for (TalentData* talent : talents.AllTalents()) talent->SetCurrentLevel(talent->MaxLevel());
+    EXPECT_FALSE(talents.CanUpgrade());
 }
 
 TEST(Talents, AnUpgradeSurvivesARestart) {
