@@ -8,6 +8,8 @@
 namespace Engine {
 namespace {
 
+constexpr float TooFaintToDraw = 0.5f / 255;
+
 template <class T>
 const T* FindEnabled(const Object& object) {
     const T* component = object.Find<T>();
@@ -31,7 +33,8 @@ void Visit(Shown shown, SurveyFor purpose, std::vector<Shown>& all) {
         shown.shade.alpha *= group->Alpha();
         shown.takesPointers &= group->BlocksPointers();
     }
-    if (shown.shade.alpha <= 0 || shown.toScreen.IsFlat()) return;
+    const float faintest = purpose == SurveyFor::Drawing ? TooFaintToDraw : 0;
+    if (shown.shade.alpha <= faintest || shown.toScreen.IsFlat()) return;
 
     if (const auto* rect = object.Find<UIRect>()) shown.local = rect->Local();
     if (FindEnabled<UIClip>(object)) shown.clip = shown.VisibleBounds();

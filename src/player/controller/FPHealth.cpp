@@ -1,0 +1,184 @@
+#include "player/controller/FPHealth.h"
+
+#include "engine/render/effects/ParticleSystem.h"
+#include "framework/app/App.h"
+#include "framework/audio/SoundManager.h"
+#include "match/modes/DamageData.h"
+#include "match/modes/EventHandler.h"
+#include "match/modes/GameRuntime.h"
+#include "match/modes/MultiPlayerGameData.h"
+#include "match/room/QMNetwork.h"
+#include "player/controller/FPController.h"
+#include "player/controller/FPSoundScript.h"
+#include "player/controller/ShakeCamera.h"
+#include "player/inventory/IInventory.h"
+#include "progression/profile/ProfileData.h"
+#include "progression/talents/TalenetManager.h"
+
+using namespace Engine;
+using namespace QMFramework;
+
+namespace Trivex {
+namespace {
+
+constexpr int AfterTheInventory = 10;  // The first weapon must be out to hear of the protection.
+
+int WithTalents(int maxHealth) {
+    if (!App::Talents().Enabled()) return maxHealth;
+
+    for (const TalentData* talent : App::Talents().AllTalents()) {
+        if (talent) maxHealth = Math::RoundToInt(talent->Apply(TalentType::MoreHealth, static_cast<float>(maxHealth)));
+    }
+    return maxHealth;
+}
+
+}  // namespace
+
+REGISTER_TYPE(FPHealth);
+
+void FPHealth::FallDamageProperties::Describe(Type<FallDamageProperties>& type) {
+    type.Field("damage", &FallDamageProperties::damage)
+        .Field("minHeight", &FallDamageProperties::minHeight)
+        .Field("maxHeight", &FallDamageProperties::maxHeight);
+}
+
+void FPHealth::DamageCameraEffect::Describe(Type<DamageCameraEffect>& type) {
+    type.Field("startPoint", &DamageCameraEffect::startPoint)
+        .Field("resetSmooth", &DamageCameraEffect::resetSmooth)
+        .Field("chromaticAberrationSpeed", &DamageCameraEffect::chromaticAberrationSpeed)
+        .Field("vignetteSmooth", &DamageCameraEffect::vignetteSmooth)
+        .Field("vignetteMinValue", &DamageCameraEffect::vignetteMinValue)
+        .Field("vignetteMaxValue", &DamageCameraEffect::vignetteMaxValue);
+}
+
+void FPHealth::Describe(Type<FPHealth>& type) {
+    type.Field("health", &FPHealth::_health)
+        .Field("maxHealth", &FPHealth::_maxHealth)
+        .Field("minHealth", &FPHealth::_minHealth)
+        .Field("useRegeniration", &FPHealth::_useRegeniration)
+        .Field("fallDamageProperties", &FPHealth::_fallDamageProperties)
+        .Field("regenerationSystem", &FPHealth::_regenerationSystem)
+        .Field("deathCamera", &FPHealth::_deathCamera)
+        .Field("damageCameraEffect", &FPHealth::_damageCameraEffect)
+        .Field("healthRestoreEffect", &FPHealth::_healthRestoreEffect)
+        .Field("healthRestoreSound", &FPHealth::_healthRestoreSound)
+        .Readout("protectTime", &FPHealth::_protectTime)
+        .Method("Damage", &FPHealth::Damage)
+        .Order(AfterTheInventory);
+}
+
+void FPHealth::OnCreate() {
+    _controller = Find<IPlayerController>();
+    _soundScript = Find<FPSoundScript>();
+    _maxHealth = WithTalents(_maxHealth);
+    Store(_maxHealth);
+    _canShowEffect = true;
+    _regenerationSystem.Initialize(*this, *this);
+    _deathCamera.Initialize(*this);
+    _protectTime = MultiPlayerGameData::Instance()->PlayerSpawnProtectTime;
+}
+
+void FPHealth::OnFirstFrame() {
+    if (IsProtectEnable()) Start(ProtectedRoutine());
+}
+
+Sequence FPHealth::ProtectedRoutine() {
+    Owner().Broadcast("OnProtectEnable");
+    for (; _protectTime > 0; --_protectTime) co_await Seconds(1);
+    Owner().Broadcast("OnProtectDisable");
+}
+
+void FPHealth::OnLateFrame() {
+    if (!IsAlive() || !_controller) return;
+
+    if (_controller->GetClimbSystem().IsClimbing()) {
+        _lastHeightPosition = Owner().Position().y;
+    } else {
+        FallDamageProcessing(_controller->IsGrounded());
+    }
+}
+
+void FPHealth::FallDamageProcessing(bool isGrounded) {
+    const float height = Owner().Position().y;
+    if (!isGrounded) _lastHeightPosition = std::max(_lastHeightPosition, height);
+    if (!isGrounded || _lastHeightPosition <= height) return;
+
+    const float drop = std::exchange(_lastHeightPosition, height) - height;
+    for (const FallDamageProperties& band : _fallDamageProperties) {
+        if (band.minHeight < drop && drop < band.maxHeight) TakePlainDamage(band.damage, DamageCause::FallDamage);
+    }
+}
+
+float FPHealth::GetHealthPercent() const {
+    return _maxHealth > 0 ? static_cast<float>(_health) / static_cast<float>(_maxHealth) * 100 : 0;
+}
+
+float FPHealth::DamageFactor() {
+    if (!_damageFactor) {
+        const auto wins = static_cast<float>(App::User().Statistics().Wins());
+        _damageFactor = MultiPlayerGameData::Instance()->PlayerDamageFactorByWin.Evaluate(wins);
+        Log::Info("DamageFactor:{}", *_damageFactor);
+    }
+    return *_damageFactor;
+}
+
+void FPHealth::TakeDamage(int amount) {
+    TakePlainDamage(amount, DamageCause::Map);
+}
+
+void FPHealth::TakeDamage(int amount, Object* /*from*/) {
+    if (!CanBeHurt()) return;
+
+    TakeDamage(amount);
+}
+
+bool FPHealth::TakeDamage(const DamageData& data) {
+    if (!CanBeHurt()) return false;
+
+    Suffer(Math::RoundToInt(DamageFactor() * static_cast<float>(data.Damage)), data);
+    return true;
+}
+
+void FPHealth::TakePlainDamage(int amount, DamageCause cause) {
+    if (CanBeHurt()) Suffer(Math::Saturate(std::abs(std::int64_t{amount})), {.Damage = amount, .Cause = cause});
+}
+
+void FPHealth::Suffer(int amount, const DamageData& blow) {
+    Store(std::max(Math::Saturate(std::int64_t{_health} - amount), _minHealth));
+    if (IsAlive() || !GameRuntime::IsMultiplayer) return Flinch();
+
+    EventHandler::FireLocalPlayerDeath();
+    Die(blow);
+}
+
+void FPHealth::Flinch() {
+    ShakeCamera::Shake(ShakeCamera::HitShakeProperties());
+    if (_soundScript) _soundScript->PlayDamageClip();
+    if (_useRegeniration) _regenerationSystem.StartRegeneraionProcessing();
+}
+
+void FPHealth::Die(const DamageData& /*blow*/) {
+    Store(0);
+    PlayerExtensions::PostDeath(QMNetwork::LocalPlayer(), 1);
+    for (Object* child : Owner().Children()) child->SetActive(false);
+    if (_soundScript) _soundScript->PlayDeathClip();
+
+    if (auto* inventory = Find<IInventory>()) inventory->Drop();
+}
+
+void FPHealth::Store(int value) {
+    const int previous = std::exchange(_health, value);
+    if (value == previous) return;
+
+    OnHealthChanged.Raise(*this, Math::Saturate(std::int64_t{value} - previous));
+    if (_health > previous && _canShowEffect) PlayRestoreEffect();
+}
+
+void FPHealth::PlayRestoreEffect() const {
+    if (_healthRestoreEffect) {
+        for (ParticleSystem* part : _healthRestoreEffect->Owner().FindAllInChildren<ParticleSystem>()) part->Play();
+    }
+    SoundManager::Play(_healthRestoreSound, 1);
+}
+
+}  // namespace Trivex
