@@ -7,6 +7,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/model/Model.h"
 #include "engine/scene/Scene.h"
+#include "match/bots/squads/WayPoint.h"
 #include "support/Testing.h"
 
 using namespace Engine;
@@ -109,15 +110,16 @@ TEST_P(MapRules, WaypointsFormOneNetOfNeighboursInSight) {
         EXPECT_TRUE(names.insert(waypoint.Name()).second);
         EXPECT_NEAR(HeightAboveFloor(waypoint.Position()), 0, 0.05f);
 
-        int neighbours = 0;
-        for (Object* other : waypoints) {
-            const Vec3 from = waypoint.Position() + EyeHeight, to = other->Position() + EyeHeight;
-            if (other == &waypoint || Math::Distance(from, to) > LongestLink || Physics::Linecast(from, to)) continue;
-
-            ++neighbours;
-            if (std::ranges::count(reached, other) == 0) reached.push_back(other);
+        const std::vector<LinkedWayPoint>& links = waypoint.Require<WayPoint>().LinkedPoints();
+        EXPECT_GE(links.size(), 2);
+        for (const LinkedWayPoint& link : links) {
+            Object& other = link.wayPoint->Owner();
+            const Vec3 from = waypoint.Position() + EyeHeight, to = other.Position() + EyeHeight;
+            const auto leadsBack = [&](const LinkedWayPoint& back) { return &back.wayPoint->Owner() == &waypoint; };
+            EXPECT_TRUE(Math::Distance(from, to) <= LongestLink && !Physics::Linecast(from, to)) << other.Name();
+            EXPECT_TRUE(std::ranges::any_of(link.wayPoint->LinkedPoints(), leadsBack)) << other.Name();
+            if (std::ranges::count(reached, &other) == 0) reached.push_back(&other);
         }
-        EXPECT_GE(neighbours, 2);
     }
     EXPECT_EQ(reached.size(), waypoints.size());
 }

@@ -30,7 +30,9 @@ std::optional<Image> ToImage(Surface loaded) {
 
 std::optional<Image> Rasterise(std::string_view svg, int width, int height) {
     const Stream stream = Open(svg);
-    return stream ? ToImage(Surface(IMG_LoadSizedSVG_RW(stream.get(), width, height))) : std::nullopt;
+    // Asked first, because the library leaks when it is given something else.
+    if (!stream || !IMG_isSVG(stream.get())) return std::nullopt;
+    return ToImage(Surface(IMG_LoadSizedSVG_RW(stream.get(), width, height)));
 }
 
 /// Runs `save(surface, stream)` and returns what it wrote.

@@ -8,9 +8,9 @@
 #include "engine/render/Screen.h"
 
 #ifdef __SANITIZE_ADDRESS__
-/// The software rasteriser's shader compiler loses a few empty blocks. Only its own allocations are excused.
+/// The software rasteriser's shader compiler and the desktop bus each lose a few blocks. Only theirs are excused.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:swrast_dri.so\n";
+    return "leak:swrast_dri.so\nleak:libdbus-1.so\n";
 }
 #endif
 

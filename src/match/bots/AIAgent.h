@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "match/modes/MultiPlayer.h"
+
+namespace Ostrel {
+class BaseScript;
+class TargetScript;
+}  // namespace Ostrel
+
+/// Ties a bot to a team match: its team, name, country and actor record.
+class AIAgent : public Engine::Component {
+public:
+    static void Describe(Engine::Type<AIAgent>& type);
+
+    /// Tells the bot its side, once name and team are set.
+    void Init();
+
+    const std::string& AIName() const { return _aiName; }
+    /// Also renames its object.
+    void SetAIName(std::string name);
+    bool IsTeamMate() const;
+    /// What others aim at.
+    Engine::Object* AimTarget() const;
+
+    /// Null for a bot that has not been given a name.
+    const std::shared_ptr<MultiPlayer>& Actor();
+    /// A new record of it.
+    std::shared_ptr<MultiPlayer> BuildPlayer(bool isAlive) const;
+
+    Team AITeam = Team::None;
+    std::string AICountryCode;
+    int Id = 0;  ///< Its template's place in its team's list.
+
+private:
+    void OnDestroy() override;
+
+    std::string _aiName;
+    Engine::Ref<Ostrel::TargetScript> _targetScript;
+    Engine::Ref<Ostrel::BaseScript> _baseScript;
+    std::shared_ptr<MultiPlayer> _actor;
+};

@@ -1,0 +1,151 @@
+#include "match/bots/brain/ControllerScript.h"
+
+#include "engine/physics/Physics.h"
+#include "match/bots/BotOrder.h"
+#include "match/bots/behaviours/Parkour.h"
+#include "match/bots/brain/TargetScript.h"
+#include "match/bots/cover/CoverNodeScript.h"
+
+using namespace Engine;
+
+namespace Ostrel {
+namespace {
+
+bool IsOn(ControllerScript::Teams teams, const Target& target) {
+    return std::ranges::count(teams, target.teamID) > 0;
+}
+
+bool IsNear(const Target& target, Vec3 origin, float radius) {
+    return target.transform && IsWithin(target.transform->Position(), origin, radius);
+}
+
+}  // namespace
+
+REGISTER_TYPE(ControllerScript);
+
+void ControllerScript::Describe(Type<ControllerScript>& type) {
+    type.Order(BotOrder::Registry)
+        .Field("layerMask", &ControllerScript::_layerMask)
+        .Field("usePerformanceMode", &ControllerScript::_usePerformanceMode)
+        .Field("minDistForDynamicCoverSimilarity", &ControllerScript::_minDistForDynamicCoverSimilarity)
+        .Field("maximumtDistForParkour", &ControllerScript::_maximumtDistForParkour);
+}
+
+LayerMask ControllerScript::GetLayerMask() {
+    return currentController ? currentController->_layerMask : LayerMask();
+}
+
+int ControllerScript::AddTarget(int team, Object* transform, TargetScript& targetScript) {
+    const int id = ++_currentID;
+    _currentTargets.push_back({id, team, transform, &targetScript});
+    UpdateAllEnemiesEnemyLists();
+    return id;
+}
+
+void ControllerScript::RemoveTargetFromTargetList(int id) {
+    const auto isIt = [id](const Target& target) { return target.uniqueIdentifier == id; };
+    if (std::erase_if(_currentTargets, isIt) > 0) UpdateAllEnemiesEnemyLists();
+}
+
+void ControllerScript::ChangeAgentsTeam(int id, int team) {
+    const auto target = std::ranges::find(_currentTargets, id, &Target::uniqueIdentifier);
+    if (target == _currentTargets.end()) return;
+
+    target->teamID = team;
+    UpdateAllEnemiesEnemyLists();
+}
+
+void ControllerScript::UpdateAllEnemiesEnemyLists() {
+    for (const Target& target : std::vector(_currentTargets)) {
+        TargetScript* combatant = target.targetScript;
+        // While a scene is torn down, those still listed are on their way out too.
+        if (!combatant || !combatant->Owner().IsActiveInScene()) continue;
+
+        combatant->UpdateEnemyAndAllyLists(GetCurrentTargetsWithIDs(combatant->alliedTeamsIDs),
+                                           GetCurrentTargetsWithIDs(combatant->enemyTeamsIDs));
+    }
+}
+
+std::vector<Target> ControllerScript::GetCurrentTargetsWithIDs(Teams teams) const {
+    std::vector<Target> found;
+    std::ranges::copy_if(_currentTargets, std::back_inserter(found), [teams](const Target& target) {
+        return IsOn(teams, target) && target.targetScript && target.targetScript->targetPriority >= 0;
+    });
+    return found;
+}
+
+std::vector<Object*> ControllerScript::GetCurrentAIsWithIDs(Teams teams) const {
+    std::vector<Object*> transforms;
+    for (const Target& target : GetCurrentTargetsWithIDs(teams)) transforms.push_back(target.transform);
+    return transforms;
+}
+
+std::vector<Target> ControllerScript::GetCurrentAIsWithinRadius(Teams teams, float radius, Vec3 origin) const {
+    std::vector<Target> found = GetCurrentTargetsWithIDs(teams);
+    std::erase_if(found, [&](const Target& target) { return !IsNear(target, origin, radius); });
+    return found;
+}
+
+bool ControllerScript::TargetOnTeamsInRadius(Teams teams, float radius, Vec3 origin) const {
+    return !GetCurrentAIsWithinRadius(teams, radius, origin).empty();
+}
+
+void ControllerScript::CreateSound(Vec3 position, Teams teams, float radius) {
+    Sound(position, radius, [teams](const Target& target) { return IsOn(teams, target); });
+}
+
+void ControllerScript::CreateSound(Vec3 position, float radius) {
+    Sound(position, radius, [](const Target&) { return true; });
+}
+
+bool ControllerScript::isDynamicCoverSpotCurrentlyUsed(Vec3 position) const {
+    return std::ranges::any_of(_currentDynamicCoverSpots,
+                               [&](Vec3 spot) { return IsWithin(spot, position, _minDistForDynamicCoverSimilarity); });
+}
+
+void ControllerScript::RemoveACoverSpot(Vec3 position) {
+    const auto spot = std::ranges::find(_currentDynamicCoverSpots, position);
+    if (spot != _currentDynamicCoverSpots.end()) _currentDynamicCoverSpots.erase(spot);
+}
+
+void ControllerScript::AddParkourLink(TacticalNavLink& link) {
+    _parkourLinks.push_back(&link);
+}
+
+TacticalNavLink* ControllerScript::GetClosestParkourLink(Vec3 position) const {
+    TacticalNavLink* closest = nullptr;
+    float reach = _maximumtDistForParkour;
+    for (TacticalNavLink* link : _parkourLinks) {
+        if (!link || !IsWithin(link->position, position, reach)) continue;
+
+        closest = link;
+        reach = Math::Distance(link->position, position);
+    }
+    return closest;
+}
+
+void ControllerScript::OnCreate() {
+    currentController = this;
+    pMode = _usePerformanceMode;
+    Owner().SetTag("AI Controller");
+    for (const Object* object : Scene::FindAllTagged("Cover")) {
+        if (auto* node = object->Find<CoverNodeScript>()) _coverNodeScripts.push_back(node);
+    }
+}
+
+void ControllerScript::Sound(Vec3 position, float radius, const std::function<bool(const Target&)>& hears) {
+    for (const Target& target : std::vector(_currentTargets)) {
+        if (target.targetScript && hears(target) && IsNear(target, position, radius))
+            target.targetScript->HearSound(position);
+    }
+}
+
+bool IsClear(Vec3 from, Vec3 to, LayerMask layers) {
+    return !Physics::Linecast(from, to, layers);
+}
+
+bool IsWithin(Vec3 a, Vec3 b, float distance) {
+    return Math::SqrDistance(a, b) < distance * distance;
+}
+
+}  // namespace Ostrel

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <span>
+
+#include "engine/scene/Component.h"
+
+namespace Ostrel {
+
+class CoverNodeScript;
+class TacticalNavLink;
+class TargetScript;
+
+/// The registry's record of one combatant.
+struct Target {
+    int uniqueIdentifier = 0;
+    int teamID = 0;
+    Engine::Ref<Engine::Object> transform;
+    Engine::Ref<TargetScript> targetScript;
+};
+
+/// The scene's registry of combatants, cover and parkour links. It tells each combatant who its enemies are, and
+/// carries sounds to those who can hear them.
+class ControllerScript : public Engine::Component {
+public:
+    using Teams = std::span<const int>;
+
+    static void Describe(Engine::Type<ControllerScript>& type);
+
+    static inline Engine::Ref<ControllerScript> currentController;
+    static inline bool pMode =
+        false;  ///< Performance mode: bots think less often, and neither dodge nor improvise cover.
+
+    /// What blocks sight: the level's geometry. Nothing does without a registry.
+    static Engine::LayerMask GetLayerMask();
+
+    /// Returns the combatant's number.
+    int AddTarget(int team, Engine::Object* transform, TargetScript& targetScript);
+    void RemoveTargetFromTargetList(int id);
+    void ChangeAgentsTeam(int id, int team);
+    void UpdateAllEnemiesEnemyLists();
+
+    const std::vector<Target>& GetCurrentTargets() const { return _currentTargets; }
+    // These leave out combatants whose priority is below 0.
+    std::vector<Target> GetCurrentTargetsWithIDs(Teams teams) const;
+    std::vector<Engine::Object*> GetCurrentAIsWithIDs(Teams teams) const;
+    std::vector<Target> GetCurrentAIsWithinRadius(Teams teams, float radius, Engine::Vec3 origin) const;
+    bool TargetOnTeamsInRadius(Teams teams, float radius, Engine::Vec3 origin) const;
+
+    void CreateSound(Engine::Vec3 position, Teams teams, float radius);
+    /// For all teams.
+    void CreateSound(Engine::Vec3 position, float radius);
+
+    const std::vector<Engine::Ref<CoverNodeScript>>& GetCovers() const { return _coverNodeScripts; }
+    bool isDynamicCoverSpotCurrentlyUsed(Engine::Vec3 position) const;
+    void AddACoverSpot(Engine::Vec3 position) { _currentDynamicCoverSpots.push_back(position); }
+    void RemoveACoverSpot(Engine::Vec3 position);
+
+    void AddParkourLink(TacticalNavLink& link);
+    /// Null when none starts near enough.
+    TacticalNavLink* GetClosestParkourLink(Engine::Vec3 position) const;
+
+private:
+    void OnCreate() override;
+    void Sound(Engine::Vec3 position, float radius, const std::function<bool(const Target&)>& hears);
+
+    Engine::LayerMask _layerMask;
+    bool _usePerformanceMode = false;
+    float _minDistForDynamicCoverSimilarity = 3;  ///< Metres within which two improvised spots are the same.
+    float _maximumtDistForParkour = 3;            ///< Metres.
+
+    std::vector<Target> _currentTargets;
+    int _currentID = 0;
+    std::vector<Engine::Ref<CoverNodeScript>> _coverNodeScripts;
+    std::vector<Engine::Vec3> _currentDynamicCoverSpots;
+    std::vector<Engine::Ref<TacticalNavLink>> _parkourLinks;
+};
+
+/// Whether nothing of these layers lies between two points.
+bool IsClear(Engine::Vec3 from, Engine::Vec3 to, Engine::LayerMask layers = ControllerScript::GetLayerMask());
+bool IsWithin(Engine::Vec3 a, Engine::Vec3 b, float distance);
+/// A point on the floor, lifted just enough that a line from it does not graze that floor.
+inline Engine::Vec3 Raised(Engine::Vec3 point) {
+    return point + Engine::Axis::Up * 0.1f;
+}
+
+}  // namespace Ostrel

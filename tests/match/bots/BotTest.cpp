@@ -1,0 +1,189 @@
+#include "engine/content/Content.h"
+#include "match/bots/AIAgent.h"
+#include "match/bots/brain/AnimationScript.h"
+#include "match/bots/brain/BaseScript.h"
+#include "match/bots/brain/TargetScript.h"
+#include "match/bots/combat/Explosives.h"
+#include "match/bots/combat/GunScript.h"
+#include "match/bots/combat/HitBox.h"
+#include "match/bots/ragdoll/RagdollManager.h"
+#include "match/modes/EventHandler.h"
+#include "match/room/QMNetwork.h"
+#include "support/Boot.h"
+
+using namespace Engine;
+using namespace Ostrel;
+using namespace Testing;
+using QMFramework::RagdollManager;
+
+namespace {
+
+constexpr double Protection = 5.1;
+
+struct Bot {
+    Bot(const std::string& kind, Vec3 position, float yaw = 0)
+        : root(Instantiate(Content::Template("bots/" + kind), position, Math::Euler(0, yaw, 0))) {
+        agent.SetAIName(kind);
+        agent.Init();
+    }
+
+    HitBox& Part(const char* bone) const { return body.FindDescendant(bone)->Require<HitBox>(); }
+    /// Keeps it where it is, looking where it looks.
+    void Tether() const { brain.idleSpeed = brain.runSpeed = brain.alertSpeed = brain.dodgingSpeed = 0; }
+
+    Object& root;
+    Object& body = *root.FindChild("Body");
+    AIAgent& agent = root.Require<AIAgent>();
+    BaseScript& brain = root.Require<BaseScript>();
+    HealthScript& health = root.Require<HealthScript>();
+};
+
+/// A flat field with one low wall across the z axis at the origin, and a cover node south of it.
+void EnterField() {
+    BootApp();
+    Spawn(R"({"components": {"NavMesh": {}}, "children": [{"from": "bots/Registry"},
+        {"position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]}}},
+        {"position": [0, 0.55, 0], "components": {"BoxCollider": {"size": [3, 1.1, 0.4]}}},
+        {"from": "markers/CoverNode", "position": [0, 0.4, -0.9]}]})");
+}
+
+/// A combatant of team 1 that does nothing, as an idle player would.
+Object& Dummy(Vec3 position) {
+    Object& dummy = Spawn(R"({"components": {"TargetScript": {"myTeamID": 1}}, "position": [0, -50, 0]})");
+    dummy.SetPosition(position + Axis::Up * 1.3f);
+    return dummy;
+}
+
+DamageData PlayerShot(int damage, Team team = Team::Team1) {
+    return {.Damage = damage,
+            .From = QMNetwork::NickName(),
+            .SourceActor = std::make_shared<MultiPlayer>(MultiPlayer{.Team = team})};
+}
+
+}  // namespace
+
+TEST(Bot, IgnoresASilentEnemyBehindItAndTurnsWhenHit) {
+    EnterField();
+    Dummy({10, 0, -10});
+    const Bot bot("RedSkirmisher", {10, 0, 0});
+    bot.Tether();
+
+    RunSeconds(Protection);
+    EXPECT_FALSE(bot.brain.engaging);
+    bot.Part("Chest").ApplyDamage(PlayerShot(1));
+    RunSeconds(1);
+
+    EXPECT_TRUE(bot.brain.engaging);
+    EXPECT_LT(Math::Angle(bot.body.Forward(), Axis::Back), 30);
+}
+
+TEST(Bot, TakesDamageByBodyPartButNoneWhileProtectedOrFromItsTeam) {
+    EnterField();
+    const Bot bot("RedFighter", {10, 0, 0});
+    bot.Tether();
+    EXPECT_FALSE(bot.Part("Head").ApplyDamage(PlayerShot(10)));
+    RunSeconds(Protection);
+
+    EXPECT_FALSE(bot.Part("Head").ApplyDamage(PlayerShot(10, Team::Team2)));
+    EXPECT_TRUE(bot.Part("LeftShin").ApplyDamage(PlayerShot(11)));
+    EXPECT_TRUE(bot.Part("Chest").ApplyDamage(DamageData{.Damage = 2})) << "a record with no source";
+    EXPECT_EQ(bot.health.GetHealth(), 100 - 8 - 2);
+
+    std::vector<bool> headShots;
+    bot.health.OnDeath.Subscribe(&bot.root, [&](Object&, bool headShot) { headShots.push_back(headShot); });
+    EventHandler::OnLocalKill.Subscribe(&bot.root, [&](const KillInfo& kill) { headShots.push_back(kill.ByHeadshot); });
+    EXPECT_TRUE(bot.Part("Head").ApplyDamage(PlayerShot(45)));
+    EXPECT_FALSE(bot.Part("Head").ApplyDamage(PlayerShot(45)));
+    bot.Part("Head").ApplyDamage(45.0f);
+    RunSeconds(3);
+
+    EXPECT_THAT(headShots, testing::ElementsAre(true, true));
+    EXPECT_EQ(PlayerExtensions::GetKills(QMNetwork::LocalPlayer()), 1);
+    EXPECT_LT(bot.Part("Chest").Owner().Position().y, 0.7f) << "it falls";
+    EXPECT_TRUE(ControllerScript::currentController->GetCurrentTargets().empty());
+}
+
+TEST(Bot, AFighterHidesRisesToFireAndLeavesWhenFlanked) {
+    EnterField();
+    Object& enemy = Dummy({0, 0, 14});
+    const Bot bot("RedFighter", {4, 0, -6});
+    bot.brain.minTimeInCover = bot.brain.maxTimeInCover = 60;
+    const auto headHeight = [&] { return bot.Part("Head").Owner().Position().y; };
+
+    ASSERT_TRUE(RunUntil([&] { return bot.brain.inCover; }, 10));
+    EXPECT_THAT(bot.root.Position(), IsNear(Vec3(0, 0, -0.9f), 0.8f));
+    EXPECT_TRUE(RunUntil([&] { return headHeight() < 1.1f; }, 10));
+    EXPECT_TRUE(RunUntil([&] { return headHeight() > 1.3f && bot.brain.gunScript->IsFiring(); }, 10));
+
+    enemy.SetPosition({12, 1.3f, -3});
+    EXPECT_TRUE(RunUntil([&] { return !bot.brain.inCover; }, 1.5));
+}
+
+TEST(Bot, AGrenadeLandsNearItsTargetAndADyingThrowerDropsIt) {
+    EnterField();
+    for (const bool dies : {false, true}) {
+        const Bot bot("RedFighter", {10, 0, -10});
+        bot.Tether();
+        RunSeconds(Protection);
+        bot.brain.ThrowGrenade(&Content::Template("bots/Grenade"), {10, 1.3f, 4}, bot.body.FindDescendant("LeftHand"));
+        if (dies) bot.health.TakeDamage(1000);
+
+        ASSERT_TRUE(RunUntil([] { return Scene::Find<ExplosionScript>() != nullptr; }, 5));
+        EXPECT_THAT(Scene::Find<ExplosionScript>()->Owner().Position(), IsNear(Vec3(10, 0, dies ? -10 : 6), 4.5f));
+        EXPECT_FALSE(bot.brain.isStaggered);
+        DestroyNow(&bot.root);
+    }
+}
+
+TEST(Bot, ABlastHurtsOnceAndLessFromAfar) {
+    EnterField();
+    const Bot near("RedFighter", {10, 0, 2}), far("RedFighter", {10, 0, -4});
+    near.Tether();
+    far.Tether();
+    RunSeconds(Protection);
+
+    Instantiate(Content::Template("bots/Explosion"), {10, 1, 0}, Quat());
+
+    EXPECT_NEAR(near.health.GetHealth(), 100 - 130 * 0.6, 12);
+    EXPECT_NEAR(far.health.GetHealth(), 100 - 130 * 0.2, 12);
+}
+
+TEST(RagdollManager, FlinchesOnItsFeetAndGetsUpFromAFall) {
+    EnterField();
+    Object& body = Instantiate(Content::Template("bots/RedBody"), {10, 0, 0}, Quat());
+    auto& ragdoll = body.Require<RagdollManager>();
+    const auto headHeight = [&] { return body.FindDescendant("Head")->Position().y; };
+    const auto isAnimated = [&] { return ragdoll.state() == RagdollManager::RagdollState::Animated; };
+    RunFrames(5);
+
+    ragdoll.startHitReaction({1}, Axis::Back * 12.0f);
+    RunFrames(2);
+    EXPECT_FALSE(isAnimated() || ragdoll.isFullRagdoll());
+    ASSERT_TRUE(RunUntil(isAnimated, 1));
+    EXPECT_GT(headHeight(), 1.3f);
+
+    ragdoll.ragdollEventTime = 2;
+    ragdoll.OnTimeEnd.Subscribe(&ragdoll, &RagdollManager::blendToAnimation);
+    ragdoll.startRagdoll({}, {}, Axis::Back * 3.0f);
+    RunSeconds(1.9);
+    EXPECT_LT(headHeight(), 0.8f);
+    ASSERT_TRUE(RunUntil(isAnimated, 5));
+    RunSeconds(0.5);
+    EXPECT_GT(headHeight(), 1.3f);
+}
+
+TEST(Bots, TwoTeamsFindEachOtherOnTheDockAndFightItOut) {
+    BootApp();
+    Content::AddFile("scenes/Skirmish.json", R"({"children": [{"from": "bots/Registry"}, {"from": "maps/Dock"}]})");
+    Scene::LoadNow("Skirmish");
+    std::vector<Bot> bots;
+    float x = -7.5f;
+    for (const std::string kind : {"Fighter", "Skirmisher", "Charger"}) {
+        bots.emplace_back("Blue" + kind, Vec3(x, 0, -27.8f));
+        bots.emplace_back("Red" + kind, Vec3(x, 0, 27.8f), 180);
+        x += 5;
+    }
+
+    const auto dead = [&] { return std::ranges::count_if(bots, [](const Bot& bot) { return !bot.health.IsAlive(); }); };
+    EXPECT_TRUE(RunUntil([&] { return dead() >= 3; }, 90)) << dead() << " fell";
+}
