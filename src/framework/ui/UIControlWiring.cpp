@@ -6,6 +6,8 @@
 #include "framework/ui/AppRater.h"
 #include "framework/ui/UIControl.h"
 #include "framework/ui/UIRatePopup.h"
+#include "progression/daily/DailyBonus.h"
+#include "progression/profile/ProfileData.h"
 #include "screens/menu/UIExitGamePopup.h"
 #include "screens/menu/UIFadeScreen.h"
 #include "services/ads/AdsController.h"
@@ -36,7 +38,11 @@ Sequence UIControl::StartSequence() {
 
     if (StartupScreen != UIScreenType::Home) ShowScreen(std::exchange(StartupScreen, UIScreenType::Home));
 
-    if (!App::FirstSession() && !_isSessionStart) App::Ads().TryShowInterstitial(IntersitialLocation::HUB);
+    App::DailyBonus().CheckDailyEntrance();
+    if (!App::FirstSession()) {
+        co_await OfferRating(App::User().CreationDateTime(), App::User().Statistics().PlayedCount());
+        if (!_isSessionStart) App::Ads().TryShowInterstitial(IntersitialLocation::HUB);
+    }
     _isSessionStart = false;
 }
 
