@@ -1,0 +1,101 @@
+#include "drive/Autopilot.h"
+#include "drive/Driver.h"
+#include "engine/core/Global.h"
+#include "framework/app/App.h"
+#include "match/bots/AIAgent.h"
+#include "match/modes/AIManager.h"
+#include "match/modes/GameManagerMultiPlayer.h"
+#include "match/modes/GameRuntime.h"
+#include "match/modes/MatchTimeManager.h"
+#include "match/modes/MultiPlayerGameData.h"
+#include "match/room/QMNetwork.h"
+
+using namespace Engine;
+using namespace QMFramework;
+
+namespace Drive {
+namespace {
+
+void Await(Driver& driver, const char* what, const std::function<bool()>& condition) {
+    constexpr double Patience = 30;
+    if (!driver.WaitUntil(condition, Patience)) throw Failure(fmt::format("{} did not come", what));
+}
+
+int WholeNumber(const Arguments& arguments, std::size_t index, int fallback, int low, int high) {
+    const double number = arguments.Number(index, fallback);
+    if (number < low || number > high || number != std::floor(number))
+        throw Failure(fmt::format("{} is no whole number from {} to {}", number, low, high));
+    return static_cast<int>(number);
+}
+
+SceneInfo ChosenScene(const Arguments& arguments) {
+    const std::vector<SceneInfo>& maps = MultiPlayerGameData::Instance()->AllScenes;
+    SceneInfo scene = maps[WholeNumber(arguments, 2, 0, 0, static_cast<int>(maps.size()) - 1)];
+    scene.MaxPlayer = static_cast<std::uint8_t>(WholeNumber(arguments, 0, scene.MaxPlayer, 1, 255));
+    scene.RoomTime = WholeNumber(arguments, 1, scene.RoomTime, 0, std::numeric_limits<int>::max());
+    return scene;
+}
+
+bool RoundHasBegun() {
+    return GameRuntime::IsMultiplayer && GameManagerMultiPlayer::Instance()->GameMatchSate == GameMatchState::Playing;
+}
+
+void StartMatch(Driver& driver, const Arguments& arguments) {
+    const SceneInfo scene = ChosenScene(arguments);
+    if (GameRuntime::IsMultiplayer) GameManagerMultiPlayer::Instance()->Leave();
+    Await(driver, "the menu", [] { return Scene::Name() == "Menu"; });
+
+    App::SetSelectedScene(&scene);
+    App::LoadingLevel();
+    Await(driver, "the loading scene", [] { return Scene::Name() == "Loading"; });
+    App::LoadingLevelScene();
+    App::ActivateScene();
+    Await(driver, "the round", RoundHasBegun);
+}
+
+Json Describe(const MultiPlayer& actor, int kills, int deaths) {
+    return Json::Members{{"name", actor.Name},
+                         {"team", EnumName(actor.Team)},
+                         {"kills", kills},
+                         {"deaths", deaths},
+                         {"alive", actor.IsAlive && actor.Actor},
+                         {"position", actor.Actor ? Codec<Vec3>::Write(actor.Actor->Position()) : Json()},
+                         {"local", actor.IsRealPlayer}};
+}
+
+void Score(Driver& driver, const Arguments&) {
+    if (!RoundHasBegun()) throw Failure("there is no round");
+
+    const GameManagerMultiPlayer& manager = *GameManagerMultiPlayer::Instance();
+    const AIManager& bots = *AIManager::Instance();
+    const Player& player = QMNetwork::LocalPlayer();
+    std::vector actors{
+        Describe(*manager.LocalActor, PlayerExtensions::GetKills(player), PlayerExtensions::GetDeaths(player))};
+    for (const BotsStats& stats : bots.BotsStatistics) {
+        // The record of one killed by a blast still says that it lives.
+        MultiPlayer bot = *manager.FindActor(stats.Name);
+        bot.IsAlive = bot.Actor && std::ranges::count(bots.AllBots, bot.Actor->Find<AIAgent>()) > 0;
+        actors.push_back(Describe(bot, stats.Kills, stats.Deaths));
+    }
+
+    const auto points = [](Team team) { return RoomExtensions::GetRoomScore(*QMNetwork::CurrentRoom(), team); };
+    driver.Answer(Json::Members{{"seconds_left", MatchTimeManager::Instance()->RoundTimeRemain()},
+                                {"teams", std::vector<Json>{points(Team::Team1), points(Team::Team2)}},
+                                {"actors", actors}});
+}
+
+void SwitchAutopilot(Driver& driver, const Arguments& arguments) {
+    Autopilot& autopilot = Global<Autopilot>();
+    const bool on = arguments.Choice(0, {"off", "on"}) == 1;
+    driver.OnStep.Unsubscribe(&autopilot);
+    autopilot.LetGo();
+    if (on) driver.OnStep.Subscribe(&autopilot, &Autopilot::Play);
+}
+
+}  // namespace
+
+DRIVE_COMMAND(StartMatch, "match [PLAYERS] [S] [MAP]");
+DRIVE_COMMAND(Score, "score");
+DRIVE_COMMAND(SwitchAutopilot, "autopilot on|off");
+
+}  // namespace Drive
