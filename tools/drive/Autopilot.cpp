@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
+#include "match/bots/combat/HitBox.h"
 #include "match/modes/GameManagerMultiPlayer.h"
 #include "match/modes/GameRuntime.h"
 #include "player/controller/Names.h"
@@ -77,13 +78,10 @@ void Autopilot::Think(const Object& body) {
 }
 
 bool Autopilot::Sees(const Object& target) const {
-    const LayerMask layers = Physics::DefaultLayers();
     const Ray ray{_eye->Position(), target.Position() - _eye->Position()};
-    for (const Physics::Hit& hit : Physics::RaycastAll(ray, Math::Length(ray.direction), layers)) {
-        Object& root = hit.collider->Owner().Root();
-        if (!_eye->IsWithin(root)) return target.IsWithin(root);
-    }
-    return true;
+    return std::ranges::all_of(Physics::RaycastAll(ray, Math::Length(ray.direction)), [&](const Physics::Hit& hit) {
+        return hit.collider->Find<Ostrel::HitBox>() || _eye->IsWithin(hit.collider->Owner().Root());
+    });
 }
 
 Vec3 Autopilot::NextCorner(Vec3 position) {

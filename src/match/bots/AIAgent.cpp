@@ -2,7 +2,9 @@
 
 #include "match/bots/brain/BaseScript.h"
 #include "match/bots/brain/TargetScript.h"
+#include "match/modes/AIManager.h"
 #include "match/modes/EventHandler.h"
+#include "match/modes/GameManagerMultiPlayer.h"
 #include "match/room/QMNetwork.h"
 
 using namespace Engine;
@@ -20,6 +22,7 @@ void AIAgent::Describe(Type<AIAgent>& type) {
 void AIAgent::Init() {
     if (!_targetScript) _targetScript = Find<Ostrel::TargetScript>();
     if (!_baseScript) _baseScript = Find<Ostrel::BaseScript>();
+    _baseScript->OnAIDeath.Subscribe(this, &AIAgent::AIDeath);
 
     _targetScript->enemyTeamsIDs = {static_cast<int>(AITeam == Team::Team1 ? Team::Team2 : Team::Team1)};
     _targetScript->SetNewTeam(static_cast<int>(AITeam));
@@ -39,7 +42,10 @@ Object* AIAgent::AimTarget() const {
 }
 
 const std::shared_ptr<MultiPlayer>& AIAgent::Actor() {
-    if (!_actor && !_aiName.empty()) _actor = BuildPlayer(true);
+    if (_actor || _aiName.empty()) return _actor;
+
+    const GameManagerMultiPlayer* match = GameManagerMultiPlayer::Instance();
+    _actor = match ? match->FindActor(_aiName) : BuildPlayer(true);
     return _actor;
 }
 
@@ -48,6 +54,12 @@ std::shared_ptr<MultiPlayer> AIAgent::BuildPlayer(bool isAlive) const {
         MultiPlayer{_aiName, AICountryCode, &Owner(), false, isAlive, AITeam, AimTarget()});
 }
 
-void AIAgent::OnDestroy() {
-    EventHandler::OnRemoteActorChange(_aiName, BuildPlayer(false), false);
+void AIAgent::AIDeath() {
+    if (AIManager* manager = AIManager::Instance()) manager->SetBotDeath(_aiName);
 }
+
+void AIAgent::OnDisable() {
+    if (_baseScript) _baseScript->OnAIDeath.Unsubscribe(this);
+}
+
+void AIAgent::OnDestroy() { EventHandler::OnRemoteActorChange(_aiName, BuildPlayer(false), false); }

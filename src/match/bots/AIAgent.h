@@ -23,7 +23,7 @@ public:
     /// What others aim at.
     Engine::Object* AimTarget() const;
 
-    /// Null for a bot that has not been given a name.
+    /// The match's record of it, or outside a match one of its own. Null for a bot that has not been given a name.
     const std::shared_ptr<MultiPlayer>& Actor();
     /// A new record of it.
     std::shared_ptr<MultiPlayer> BuildPlayer(bool isAlive) const;
@@ -33,7 +33,10 @@ public:
     int Id = 0;  ///< Its template's place in its team's list.
 
 private:
+    void OnDisable() override;
     void OnDestroy() override;
+
+    void AIDeath();
 
     std::string _aiName;
     Engine::Ref<Ostrel::TargetScript> _targetScript;

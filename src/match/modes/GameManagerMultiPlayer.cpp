@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "framework/app/App.h"
+#include "match/bots/brain/TargetScript.h"
 #include "match/modes/EventHandler.h"
 #include "match/modes/GameRuntime.h"
 #include "match/modes/IGameModeLogic.h"
@@ -76,6 +77,10 @@ bool GameManagerMultiPlayer::PlaceBody(Team team) {
     LocalActor->Actor = LocalPlayer;
     LocalActor->CountryCode = QMNetwork::LocalPlayer().CountryCode();
     LocalActor->Team = team;
+    if (auto* target = LocalPlayer->Find<Ostrel::TargetScript>()) {
+        LocalActor->AimPosition = target->myLOSTarget;
+        target->SetNewTeam(static_cast<int>(team));
+    }
 
     EventHandler::FirePlayerSpawnEvent();
     SetKillCam(false);

@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/scene/Object.h"
 #include "framework/core/utilities/Collections.h"
+#include "match/bots/AIAgent.h"
 #include "progression/items/CharacterData.h"
 
 using namespace Engine;
@@ -47,6 +48,15 @@ Ref<MultiPlayerGameData> MultiPlayerGameData::Instance() {
     static Ref<MultiPlayerGameData> instance;
     if (!instance) instance = Content::Find<MultiPlayerGameData>("MultiPlayerGameData");
     return instance;
+}
+
+void MultiPlayerGameData::OnEnable() {
+    for (const auto* bots : {&BotsTeam1, &BotsTeam2}) {
+        for (int id = 0; Object* bot : *bots) {
+            if (auto* agent = bot ? bot->Find<AIAgent>() : nullptr) agent->Id = id;
+            ++id;
+        }
+    }
 }
 
 Object* MultiPlayerGameData::GetBot(Team team, int id) const {

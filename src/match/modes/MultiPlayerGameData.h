@@ -46,6 +46,10 @@ public:
     Engine::Color Team1Color, Team2Color;
     std::vector<SceneInfo> AllScenes;  ///< The team maps, in the order in which a newcomer meets them.
     ::BattleRewards BattleRewards;
+
+private:
+    /// Tells each bot template its id.
+    void OnEnable() override;
 };
 
 /// How a team is shown.

@@ -11,7 +11,9 @@
 #include "match/bots/combat/GunScript.h"
 #include "match/bots/combat/RotateToAimGunScript.h"
 #include "match/bots/ragdoll/RagdollManager.h"
+#include "match/modes/AIManager.h"
 #include "match/modes/EventHandler.h"
+#include "match/modes/GameManagerMultiPlayer.h"
 #include "match/modes/MultiPlayerGameData.h"
 #include "match/room/QMNetwork.h"
 #include "player/inventory/WeaponID.h"
@@ -162,16 +164,23 @@ void HealthScript::KillAI() {
     }
     if (_gunScript) _gunScript->SetEnabled(false);
     OnDeath.Raise(Owner(), _headShot);
+
+    AIManager* manager = AIManager::Instance();
+    if (auto* agent = Find<AIAgent>(); agent && manager) manager->OnBotDeath(*agent);
 }
 
 void HealthScript::CreditKill(const DamageData& record) {
-    if (!record.SourceActor->IsRealPlayer || record.From != QMNetwork::NickName()) return;
+    const MultiPlayer& killer = *record.SourceActor;
+    if (!killer.IsRealPlayer) {
+        if (AIManager* manager = AIManager::Instance()) manager->SetBotKill(killer.Name);
+        return;
+    }
+    if (record.From != QMNetwork::NickName()) return;
 
     PlayerExtensions::PostKill(QMNetwork::LocalPlayer(), 1);
-    EventHandler::FireLocalKillEvent({.Killer = QMNetwork::NickName(),
-                                      .Killed = _myAIBaseScript->Agent()->AIName(),
-                                      .KillMethod = record.GunId ? record.GunId->GetDisplayName() : "",
-                                      .ByHeadshot = record.IsHeadShot()});
+    if (GameManagerMultiPlayer* match = GameManagerMultiPlayer::Instance()) match->SetPoint(1, GameMode::TDM, killer.Team);
+    EventHandler::FireLocalKillEvent({.Killer = QMNetwork::NickName(), .Killed = _myAIBaseScript->Agent()->AIName(),
+                                      .KillMethod = record.GunId ? record.GunId->GetDisplayName() : "", .ByHeadshot = record.IsHeadShot()});
 }
 
 }  // namespace Ostrel
