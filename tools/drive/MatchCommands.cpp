@@ -74,7 +74,7 @@ void Score(Driver& driver, const Arguments&) {
     for (const BotsStats& stats : bots.BotsStatistics) {
         // The record of one killed by a blast still says that it lives.
         MultiPlayer bot = *manager.FindActor(stats.Name);
-        bot.IsAlive = bot.Actor && std::ranges::count(bots.AllBots, bot.Actor->Find<AIAgent>()) > 0;
+        bot.IsAlive = bot.Actor && std::ranges::count(bots.AllBots, bot.Actor->Find<AIAgent>(), &Ref<AIAgent>::Get) > 0;
         actors.push_back(Describe(bot, stats.Kills, stats.Deaths));
     }
 
