@@ -4,8 +4,8 @@
 
 namespace Drive {
 
-/// Plays the local player of a team match through the named inputs alone: it walks to the nearest enemy, fights whomever
-/// it sees, and reloads when a fight is over. It turns no faster than a thumb does.
+/// Plays the local player of a team match through the named inputs alone: it walks to the nearest enemy, fights
+/// whomever it sees, and reloads when a fight is over. It turns no faster than a thumb does.
 class Autopilot : public Engine::Tracked {
 public:
     /// Sets the inputs for the next frame.

@@ -62,4 +62,6 @@ void AIAgent::OnDisable() {
     if (_baseScript) _baseScript->OnAIDeath.Unsubscribe(this);
 }
 
-void AIAgent::OnDestroy() { EventHandler::OnRemoteActorChange(_aiName, BuildPlayer(false), false); }
+void AIAgent::OnDestroy() {
+    EventHandler::OnRemoteActorChange(_aiName, BuildPlayer(false), false);
+}

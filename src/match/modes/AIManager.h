@@ -39,8 +39,8 @@ public:
     /// One that nobody in the match has.
     std::string GetRandomName();
 
-    std::vector<BotsStats> BotsStatistics;            ///< In the order of joining.
-    std::vector<Engine::Ref<AIAgent>> AllBots;        ///< The living.
+    std::vector<BotsStats> BotsStatistics;           ///< In the order of joining.
+    std::vector<Engine::Ref<AIAgent>> AllBots;       ///< The living.
     std::vector<Engine::Ref<AIAgent>> SpawningBots;  ///< The dead, in the order of death.
     std::vector<PlayersSlot> Team1PlayerSlots, Team2PlayerSlots;
     std::vector<std::string> BotsNames;  ///< Those not given yet.

@@ -52,7 +52,7 @@ Ref<MultiPlayerGameData> MultiPlayerGameData::Instance() {
 
 void MultiPlayerGameData::OnEnable() {
     for (const auto* bots : {&BotsTeam1, &BotsTeam2}) {
-        for (int id = 0; Object* bot : *bots) {
+        for (int id = 0; Object * bot : *bots) {
             if (auto* agent = bot ? bot->Find<AIAgent>() : nullptr) agent->Id = id;
             ++id;
         }

@@ -3,10 +3,14 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "framework/app/App.h"
 #include "framework/audio/SoundManager.h"
+#include "match/bots/brain/TargetScript.h"
+#include "match/modes/AIManager.h"
 #include "match/modes/DamageData.h"
 #include "match/modes/EventHandler.h"
+#include "match/modes/GameManagerMultiPlayer.h"
 #include "match/modes/GameRuntime.h"
 #include "match/modes/MultiPlayerGameData.h"
+#include "match/modes/RemoteBodyManager.h"
 #include "match/room/QMNetwork.h"
 #include "player/controller/FPController.h"
 #include "player/controller/FPSoundScript.h"
@@ -30,6 +34,10 @@ int WithTalents(int maxHealth) {
         if (talent) maxHealth = Math::RoundToInt(talent->Apply(TalentType::MoreHealth, static_cast<float>(maxHealth)));
     }
     return maxHealth;
+}
+
+void ReportAlive(bool alive) {
+    if (GameManagerMultiPlayer* match = GameManagerMultiPlayer::Instance()) match->SetIsLocalAlive(alive);
 }
 
 }  // namespace
@@ -62,6 +70,7 @@ void FPHealth::Describe(Type<FPHealth>& type) {
         .Field("damageCameraEffect", &FPHealth::_damageCameraEffect)
         .Field("healthRestoreEffect", &FPHealth::_healthRestoreEffect)
         .Field("healthRestoreSound", &FPHealth::_healthRestoreSound)
+        .Field("bodyManager", &FPHealth::_bodyManager)
         .Readout("protectTime", &FPHealth::_protectTime)
         .Method("Damage", &FPHealth::Damage)
         .Order(AfterTheInventory);
@@ -79,6 +88,7 @@ void FPHealth::OnCreate() {
 }
 
 void FPHealth::OnFirstFrame() {
+    ReportAlive(true);
     if (IsProtectEnable()) Start(ProtectedRoutine());
 }
 
@@ -147,6 +157,7 @@ void FPHealth::Suffer(int amount, const DamageData& blow) {
     Store(std::max(Math::Saturate(std::int64_t{_health} - amount), _minHealth));
     if (IsAlive() || !GameRuntime::IsMultiplayer) return Flinch();
 
+    ReportAlive(false);
     EventHandler::FireLocalPlayerDeath();
     Die(blow);
 }
@@ -157,13 +168,16 @@ void FPHealth::Flinch() {
     if (_useRegeniration) _regenerationSystem.StartRegeneraionProcessing();
 }
 
-void FPHealth::Die(const DamageData& /*blow*/) {
+void FPHealth::Die(const DamageData& blow) {
     Store(0);
     PlayerExtensions::PostDeath(QMNetwork::LocalPlayer(), 1);
     for (Object* child : Owner().Children()) child->SetActive(false);
     if (_soundScript) _soundScript->PlayDeathClip();
+    if (_bodyManager) _bodyManager->SetLocalRagdoll();
+    if (auto* target = Find<Ostrel::TargetScript>()) target->SetEnabled(false);
 
     if (auto* inventory = Find<IInventory>()) inventory->Drop();
+    if (AIManager* bots = AIManager::Instance()) bots->SetBotKill(blow.From);
 }
 
 void FPHealth::Store(int value) {

@@ -7,6 +7,7 @@
 
 enum class DamageCause;
 class FPSoundScript;
+class RemoteBodyManager;
 namespace Engine {
 class ParticleSystem;
 }
@@ -96,6 +97,7 @@ private:
     DamageCameraEffect _damageCameraEffect;
     Engine::Ref<Engine::ParticleSystem> _healthRestoreEffect;
     Engine::Ref<Engine::AudioClip> _healthRestoreSound;
+    Engine::Ref<RemoteBodyManager> _bodyManager;  ///< What is left lying in a team match.
 
     Engine::Ref<IPlayerController> _controller;
     Engine::Ref<FPSoundScript> _soundScript;

@@ -1,6 +1,5 @@
 #include <set>
 
-#include "engine/content/Content.h"
 #include "engine/render/Camera.h"
 #include "match/bots/AIAgent.h"
 #include "match/bots/combat/HealthScript.h"
@@ -11,8 +10,8 @@
 #include "match/modes/GameRuntime.h"
 #include "match/modes/GameText.h"
 #include "match/modes/MatchTimeManager.h"
-#include "match/modes/MultiPlayerGameData.h"
 #include "match/modes/TeamDeathMatch.h"
+#include "player/controller/FPHealth.h"
 #include "support/Boot.h"
 
 using namespace Engine;
@@ -155,6 +154,33 @@ TEST_F(Round, CreditsKillsAndBringsTheDeadBackInOrderUnderTheirNames) {
     EXPECT_EQ(Bots().AllBots.size(), 7u);
     EXPECT_EQ(Bots().BotsStatistics.size(), 7u);
     EXPECT_EQ(Match().OtherActorsInScene.size(), 7u);
+}
+
+TEST_F(Round, BringsThePlayerBackUnlessTheTimeRunsOutFirst) {
+    Begin(2, 20);
+    const auto killPlayer = [] {
+        const GameManagerMultiPlayer::Actor bot = Living(Team::Team2).at(0)->Actor();
+        Match().LocalPlayer->Require<Trivex::FPHealth>().TakeDamage(
+            DamageData{.Damage = 10'000, .From = bot->Name, .SourceActor = bot});
+    };
+    RunSeconds(6);
+    const Ref<Object> firstBody = Match().LocalPlayer;
+    EXPECT_FALSE(Match().RoomCamera->IsActiveAndEnabled());
+    killPlayer();
+    EXPECT_EQ(Points(Team::Team2), 1);
+
+    RunSeconds(4.9);
+    EXPECT_FALSE(Match().IsLocalAlive());
+    RunSeconds(0.2);
+    EXPECT_TRUE(Match().IsLocalAlive());
+    EXPECT_FALSE(firstBody);
+    EXPECT_THAT(Math::Flat(Match().LocalPlayer->Position()), IsNear(Vec3(0, 0, -30), 2.01f));
+
+    RunSeconds(6);
+    killPlayer();
+    RunSeconds(6);
+    EXPECT_FALSE(Match().LocalPlayer);
+    EXPECT_EQ(PlayerExtensions::GetDeaths(QMNetwork::LocalPlayer()), 2);
 }
 
 TEST_F(Round, DoesNotBringBackTheBotThatAnOddRoomHasNoSlotFor) {

@@ -178,9 +178,12 @@ void HealthScript::CreditKill(const DamageData& record) {
     if (record.From != QMNetwork::NickName()) return;
 
     PlayerExtensions::PostKill(QMNetwork::LocalPlayer(), 1);
-    if (GameManagerMultiPlayer* match = GameManagerMultiPlayer::Instance()) match->SetPoint(1, GameMode::TDM, killer.Team);
-    EventHandler::FireLocalKillEvent({.Killer = QMNetwork::NickName(), .Killed = _myAIBaseScript->Agent()->AIName(),
-                                      .KillMethod = record.GunId ? record.GunId->GetDisplayName() : "", .ByHeadshot = record.IsHeadShot()});
+    if (GameManagerMultiPlayer* match = GameManagerMultiPlayer::Instance())
+        match->SetPoint(1, GameMode::TDM, killer.Team);
+    EventHandler::FireLocalKillEvent({.Killer = QMNetwork::NickName(),
+                                      .Killed = _myAIBaseScript->Agent()->AIName(),
+                                      .KillMethod = record.GunId ? record.GunId->GetDisplayName() : "",
+                                      .ByHeadshot = record.IsHeadShot()});
 }
 
 }  // namespace Ostrel
