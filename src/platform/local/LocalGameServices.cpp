@@ -56,13 +56,7 @@ public:
     std::optional<User> LocalUser() const override { return _signedIn ? std::optional(Account()) : std::nullopt; }
 
     void ReportScore(const std::string& leaderboardId, int score, std::function<void(bool)> answer) override {
-        Later([=, this] {
-            if (!IsUp() || !_signedIn || !Settings()["leaderboards"].Find(leaderboardId)) return answer(false);
-
-            Json best = _kept["best"];
-            best.Set(leaderboardId, std::max(score, best[leaderboardId].AsInt(score)));
-            answer(Keep("best", std::move(best)));
-        });
+        Later(std::bind_front(std::move(answer), KeepBest(leaderboardId, score)));
     }
 
     void ShowLeaderboard(const std::string& leaderboardId) override {
@@ -96,6 +90,14 @@ private:
             Log::Warning("The game services cannot keep their state: {}", failure.what());
             return false;
         }
+    }
+
+    bool KeepBest(const std::string& leaderboardId, int score) {
+        if (!IsUp() || !_signedIn || !Settings()["leaderboards"].Find(leaderboardId)) return false;
+
+        Json best = _kept["best"];
+        best.Set(leaderboardId, std::max(score, best[leaderboardId].AsInt(score)));
+        return Keep("best", std::move(best));
     }
 
     Object& OpenSheet(std::string_view name, std::function<void(bool)> answer = {}) {

@@ -32,7 +32,8 @@ void ServiceSheet::Confirm() {
 }
 
 void ServiceSheet::OnFrame() {
-    if (Input::WasPressed(Key::Escape)) Cancel();
+    // On the release, which the menus underneath would otherwise take for their own.
+    if (Input::WasReleased(Key::Escape)) Cancel();
 }
 
 void ServiceSheet::OnDestroy() {
