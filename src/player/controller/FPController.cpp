@@ -80,10 +80,19 @@ void FPController::Initialize() {
     _grabSystem.Initialize(camera, *this, Health(), Invertory());
     _cameraTilt.Initialize(camera);
     _climbSystem.Initialize(Owner(), camera, *_characterController, *_audioSource);
+    StandOnFloor();
     _characterController->SetEnabled(true);
 
     if (!_isInitialized && Invertory()) Invertory()->OnWeaponChanged.Subscribe(this, &FPController::OnWeaponChanged);
     _isInitialized = true;
+}
+
+void FPController::StandOnFloor() {
+    const CapsuleController& capsule = *_characterController;
+    const float halfHeight = capsule.Height() / 2 + capsule.skinWidth;
+    const Ray down{Owner().Position() + Axis::Up * capsule.stepOffset, Axis::Down};
+    const auto floor = Physics::Raycast(down, capsule.stepOffset + halfHeight, Physics::LayersMeeting(Owner().Layer()));
+    if (floor) Owner().SetPosition(floor->point + Axis::Up * halfHeight);
 }
 
 IHealth& FPController::Health() {

@@ -116,6 +116,9 @@ private:
     void OnTriggerExit(Engine::Collider& other) override;
     void OnWeaponChanged() { _lastActionTime = Engine::Time::Now(); }
 
+    /// A spawn point lies on the floor, which would leave the capsule half sunk.
+    void StandOnFloor();
+
     void ProcessingSubSystems();
     void ProcesingLanding();
 

@@ -12,10 +12,6 @@ constexpr float Unseen = 0.001f;  // At an alpha of 0 no finger would find them.
 
 REGISTER_TYPE(TouchOnly);
 
-void TouchOnly::Describe(Type<TouchOnly>& type) {
-    type.Field("reversed", &TouchOnly::_reversed);
-}
-
 void TouchOnly::OnEnable() {
     _group = &Require<UIGroup>();
     OnFrame();
@@ -25,6 +21,5 @@ void TouchOnly::OnFrame() {
     for (const Input::PointerChange& change : Input::PointerChanges()) _isTouched |= change.id != Input::MousePointer;
     if (_isTouched && Input::IsHeld(Key::W)) _isTouched = false;
 
-    const bool usesTouch = _isTouched || Input::IsTouchMode();
-    _group->SetAlpha(usesTouch != _reversed ? 1 : Unseen);
+    _group->SetAlpha(_isTouched || Input::IsTouchMode() ? 1 : Unseen);
 }
