@@ -32,7 +32,9 @@ Vec3 Skirmish::PointAround(Vec3 target) const {
                                                           baseScript->maxSkirmishDistFromTarget);
     const auto obstacle = Physics::Linecast(Position() + Axis::Up * baseScript->dodgingClearHeight, point,
                                             ControllerScript::GetLayerMask());
-    return obstacle ? obstacle->point : point;
+    // Stopping at a wall that it already stands against would keep it there for good, so it walks round that one.
+    constexpr float AgainstTheWall = 1.5f;
+    return obstacle && obstacle->distance > AgainstTheWall ? obstacle->point : point;
 }
 
 }  // namespace Ostrel
