@@ -7,6 +7,7 @@
 #include "match/modes/EventHandler.h"
 #include "match/modes/GameRuntime.h"
 #include "match/modes/IGameModeLogic.h"
+#include "match/modes/MultiPlayerGameData.h"
 #include "match/modes/SpwanPoint.h"
 #include "match/room/QMNetwork.h"
 #include "progression/items/CharacterData.h"
@@ -39,11 +40,13 @@ void GameManagerMultiPlayer::OnCreate() {
 void GameManagerMultiPlayer::OnEnable() {
     EventHandler::RemoteActorsChange.Subscribe(this, &GameManagerMultiPlayer::OnRemoteActorChange);
     EventHandler::OnMatchStart.Subscribe(this, &GameManagerMultiPlayer::OnMatchStart);
+    EventHandler::OnLocalPlayerDeath.Subscribe(this, &GameManagerMultiPlayer::OnLocalPlayerDeath);
 }
 
 void GameManagerMultiPlayer::OnDisable() {
     EventHandler::RemoteActorsChange.Unsubscribe(this);
     EventHandler::OnMatchStart.Unsubscribe(this);
+    EventHandler::OnLocalPlayerDeath.Unsubscribe(this);
 }
 
 void GameManagerMultiPlayer::OnDestroy() {
@@ -54,6 +57,11 @@ void GameManagerMultiPlayer::OnDestroy() {
 
 void GameManagerMultiPlayer::OnMatchStart() {
     SpawnPlayer(Team::Team1);
+}
+
+void GameManagerMultiPlayer::OnLocalPlayerDeath() {
+    // The player's own camera goes out, and something must still draw.
+    if (!MultiPlayerGameData::Instance()->KillCamPrefab) ShowRoomCamera(true);
 }
 
 bool GameManagerMultiPlayer::SpawnPlayer(Team team) {

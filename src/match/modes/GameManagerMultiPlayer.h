@@ -78,6 +78,7 @@ private:
     void OnDestroy() override;
 
     void OnMatchStart();
+    void OnLocalPlayerDeath();
     /// Returns whether there was a body to place, and a place for it.
     bool PlaceBody(Team team);
     void ShowRoomCamera(bool shown) const;

@@ -171,6 +171,7 @@ TEST_F(Round, BringsThePlayerBackUnlessTheTimeRunsOutFirst) {
 
     RunSeconds(4.9);
     EXPECT_FALSE(Match().IsLocalAlive());
+    EXPECT_TRUE(Camera::Main()) << "the screen would be black";
     RunSeconds(0.2);
     EXPECT_TRUE(Match().IsLocalAlive());
     EXPECT_FALSE(firstBody);
