@@ -9,6 +9,7 @@
 #include "match/bots/ragdoll/RagdollManager.h"
 #include "match/modes/EventHandler.h"
 #include "match/room/QMNetwork.h"
+#include "player/inventory/PickableItem.h"
 #include "support/Boot.h"
 
 using namespace Engine;
@@ -101,6 +102,11 @@ TEST(Bot, TakesDamageByBodyPartButNoneWhileProtectedOrFromItsTeam) {
     EXPECT_EQ(PlayerExtensions::GetKills(QMNetwork::LocalPlayer()), 1);
     EXPECT_LT(bot.Part("Chest").Owner().Position().y, 0.7f) << "it falls";
     EXPECT_TRUE(ControllerScript::currentController->GetCurrentTargets().empty());
+
+    const auto* gun = Scene::Find<Trivex::PickableItem>();
+    ASSERT_TRUE(gun);
+    EXPECT_EQ(gun->GetData(), (Trivex::PickableItem::Rounds{29, 90})) << "of 120, in magazines of 30";
+    EXPECT_THAT(gun->Owner().Position(), IsNear(bot.root.Position(), 2.5f));
 }
 
 TEST(Bot, AFighterHidesRisesToFireAndLeavesWhenFlanked) {

@@ -12,6 +12,7 @@
 #include "match/bots/brain/ControllerScript.h"
 #include "match/bots/brain/SoundScript.h"
 #include "match/bots/combat/BulletScript.h"
+#include "player/inventory/PickableItem.h"
 #include "player/inventory/WeaponID.h"
 #include "progression/items/WeaponData.h"
 
@@ -23,6 +24,14 @@ namespace {
 
 float Interval(float rate) {
     return rate > 0 ? 1 / rate : 0;
+}
+
+/// Whole magazines go into the reserve, and what is over into the gun. At least one round counts as fired.
+Trivex::PickableItem::Rounds RoundsLeft(const IParams& weapon, int fired) {
+    if (fired >= weapon.MaxBullet() || weapon.ClipSize() <= 0) return {};
+
+    const int left = weapon.MaxBullet() - std::max(fired, 1);
+    return {.magazine = left % weapon.ClipSize(), .reserve = left - left % weapon.ClipSize()};
 }
 
 }  // namespace
@@ -260,8 +269,12 @@ void GunScript::DropGun() {
 
     const Trivex::DropProperties& drop = identity->GetDropProperties();
     Object& dropped = Pool::Spawn(*drop.dropObject, _gunObject->Position(), Quat());
-    if (auto* body = dropped.Find<RigidBody>(); body && _muzzleFlashSpawn)
+    auto* pickup = dropped.FindInChildren<Trivex::PickableItem>();
+    if (!pickup) return;
+
+    if (RigidBody* body = pickup->GetRigidbody(); body && _muzzleFlashSpawn)
         body->AddForce(_muzzleFlashSpawn->Forward() * drop.force);
+    pickup->SetData(RoundsLeft(_weapon->Params(), _fireCount));
 }
 
 }  // namespace Ostrel
