@@ -15,7 +15,7 @@ using namespace Engine;
 namespace {
 
 /// Every team map stands here, by its name below templates/maps/.
-const char* const TeamMaps[] = {"Dock"};
+const char* const TeamMaps[] = {"Dock", "Outpost", "Relay"};
 
 const char* const Teams[] = {"Team1Spawns", "Team2Spawns"};
 constexpr Vec3 EyeHeight{0, 1.7f, 0};
