@@ -8,6 +8,13 @@ namespace Trivex {
 
 enum class WeaponActionState { Idle, Walk, Run, Sprint, Crouch, InAir, Sight, Attack };
 
+namespace AttackState {
+constexpr int None = -1, Empty = 0, Normal = 1, Special = 2;
+}
+namespace ReloadState {
+constexpr int None = -1, Empty = 0, Normal = 1;
+}
+
 /// How firing, reloading and the inventory move a weapon's model.
 class IWeaponAnimator {
 public:
@@ -18,9 +25,9 @@ public:
     virtual float GetPutAwayTime() const = 0;
 
     virtual void SetSpeed(int state) = 0;
-    /// 1 is an attack, 2 a special one, 0 an empty one and -1 none.
+    /// One of `AttackState`.
     virtual void SetAttack(int state) = 0;
-    /// 1 is a reload, 0 that of an empty magazine and -1 none.
+    /// One of `ReloadState`.
     virtual void SetReload(int state) = 0;
     virtual void SetSight(bool state) = 0;
     virtual void PutAway() = 0;
