@@ -113,9 +113,26 @@ void ApplyShorthand(Blueprint& object, std::string_view key, const Reader& value
     value.Fail("unknown key of an object");
 }
 
+void ApplyKeys(Blueprint& object, const Reader& in) {
+    for (const auto& [key, value] : in.Entries()) {
+        if (key != "from" && key != "abstract" && key != "note") ApplyKey(object, key, in[key]);
+    }
+}
+
+/// Applies the keys of another template's file, as if they were written here.
+void ApplyMixin(Blueprint& object, const Reader& name) {
+    const std::string path = fmt::format("templates/{}.json", name.AsString());
+    const Content::Expansion expansion(path, name);
+    const Json document = Content::ReadJson(path);
+    if (document.Find("from")) name.Fail(path + " extends a template, so it cannot be mixed in");
+    ApplyKeys(object, Reader(document, path));
+}
+
 void ApplyKey(Blueprint& object, std::string_view key, const Reader& value) {
     if (key == "name") {
         object.name = value.AsString();
+    } else if (key == "with") {
+        ApplyMixin(object, value);
     } else if (key == "components") {
         ApplyComponents(object, value);
     } else if (key == "children") {
@@ -135,9 +152,7 @@ Blueprint Expand(const Reader& in) {
         object = ExpandedTemplate(in["from"]);
         object.origin = in["from"].AsString();
     }
-    for (const auto& [key, value] : in.Entries()) {
-        if (key != "from" && key != "abstract" && key != "note") ApplyKey(object, key, in[key]);
-    }
+    ApplyKeys(object, in);
     return object;
 }
 

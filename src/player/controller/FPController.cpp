@@ -51,6 +51,7 @@ void FPController::Describe(Type<FPController>& type) {
         .Field("grabSystem", &FPController::_grabSystem)
         .Field("cameraTilt", &FPController::_cameraTilt)
         .Field("climbSystem", &FPController::_climbSystem)
+        .Field("pickupItemSystem", &FPController::_pickupItemSystem)
         .Field("FPCamera", &FPController::_camera)
         .Readout("speed", &FPController::_speed)
         .Readout("isJumping", &FPController::_isJumping)
@@ -80,6 +81,7 @@ void FPController::Initialize() {
     _grabSystem.Initialize(camera, *this, Health(), Invertory());
     _cameraTilt.Initialize(camera);
     _climbSystem.Initialize(Owner(), camera, *_characterController, *_audioSource);
+    _pickupItemSystem.Initialize(Invertory(), &Health());
     StandOnFloor();
     _characterController->SetEnabled(true);
 
@@ -288,16 +290,19 @@ void FPController::OnTriggerEnter(Collider& other) {
     if (!IsAlive()) return;
 
     _climbSystem.OnTriggerEnter(other);
+    _pickupItemSystem.OnTriggerEnter(other);
 }
 
 void FPController::OnTriggerStay(Collider& other) {
     if (!IsAlive()) return;
 
     _climbSystem.OnTriggerStay(other);
+    _pickupItemSystem.OnTriggerStay(other);
 }
 
 void FPController::OnTriggerExit(Collider& other) {
     _climbSystem.OnTriggerExit(other);
+    _pickupItemSystem.OnTriggerExit(other);
 }
 
 }  // namespace Trivex

@@ -11,6 +11,7 @@
 #include "player/controller/IController.h"
 #include "player/controller/IPlayerController.h"
 #include "player/controller/ViewSmoother.h"
+#include "player/inventory/PickupItemSystem.h"
 
 namespace Trivex {
 
@@ -160,6 +161,7 @@ private:
     FPGrab _grabSystem;
     CameraTilt _cameraTilt;
     FPSimpleClimb _climbSystem;
+    PickupItemSystem _pickupItemSystem;
     ViewSmoother _viewSmoother;
 
     Engine::Ref<Engine::CapsuleController> _characterController;

@@ -17,7 +17,13 @@ void ExplosionProperty::Describe(Type<ExplosionProperty>& type) {
         .Field("maxDistance", &ExplosionProperty::_maxDistance);
 }
 
-ExplosionProperty::ExplosionProperty(int damage, float amplitude, float impulse, float upwardsModifier, float minDistance, float maxDistance)
-    : _damage(damage), _amplitude(amplitude), _impulse(impulse), _upwardsModifier(upwardsModifier), _minDistance(minDistance), _maxDistance(maxDistance) {}
+ExplosionProperty::ExplosionProperty(int damage, float amplitude, float impulse, float upwardsModifier,
+                                     float minDistance, float maxDistance)
+    : _damage(damage),
+      _amplitude(amplitude),
+      _impulse(impulse),
+      _upwardsModifier(upwardsModifier),
+      _minDistance(minDistance),
+      _maxDistance(maxDistance) {}
 
 }  // namespace Trivex

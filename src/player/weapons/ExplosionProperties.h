@@ -11,7 +11,8 @@ public:
     static const ExplosionProperty Empty;
 
     ExplosionProperty() = default;
-    ExplosionProperty(int damage, float amplitude, float impulse, float upwardsModifier, float minDistance, float maxDistance);
+    ExplosionProperty(int damage, float amplitude, float impulse, float upwardsModifier, float minDistance,
+                      float maxDistance);
 
     bool operator==(const ExplosionProperty& other) const {
         return _minDistance == other._minDistance && _maxDistance == other._maxDistance;

@@ -3,6 +3,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "framework/audio/AudioSourceExtension.h"
+#include "match/bots/combat/HitBox.h"
 #include "player/controller/ShakeCamera.h"
 #include "player/controller/UMathf.h"
 #include "player/pool/PoolManager.h"
@@ -38,6 +39,7 @@ void Grenade::Explosion() {
     const Vec3 center = Owner().Position();
     for (const Collider* collider : Physics::OverlapSphere(center, _radius, _explosionLayer)) {
         const ExplosionProperty& band = GetProjectileExplosion(Math::Distance(center, collider->Owner().Position()));
+        if (auto* hitBox = collider->Find<Ostrel::HitBox>()) hitBox->ApplyDamage(static_cast<float>(band.GetDamage()));
         if (auto* body = collider->Find<RigidBody>())
             body->AddExplosionForce(band.GetImpulse(), center, _radius, band.GetUpwardsModifier(), ForceMode::Impulse);
     }
@@ -62,7 +64,8 @@ void Grenade::MarkGround() {
     if (!ground) return;
 
     const DecalProperty& surface = DecalHelper::GetDecalPropertyBySurface(_decalProperties, *ground);
-    if (Object* decal = surface.GetRandomDecal()) PoolManager::Instantiate(*decal, ground->point, Math::LookRotation(ground->normal));
+    if (Object* decal = surface.GetRandomDecal())
+        PoolManager::Instantiate(*decal, ground->point, Math::LookRotation(ground->normal));
     if (AudioClip* sound = surface.GetRandomSound(); sound && _audioSource) {
         _audioSource->clip = sound;
         _audioSource->Play();

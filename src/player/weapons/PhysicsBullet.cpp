@@ -4,6 +4,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Pool.h"
 #include "framework/audio/AudioSourceExtension.h"
+#include "match/bots/combat/HitBox.h"
 #include "player/controller/IHealth.h"
 #include "player/controller/ShakeCamera.h"
 
@@ -74,7 +75,8 @@ void PhysicsBullet::OnCollisionEnter(const Collision& contact) {
 
 float PhysicsBullet::LeaveMark(const Collision& contact) {
     const DecalProperty& surface = DecalHelper::GetDecalPropertyBySurface(_decalProperties, contact);
-    if (const Object* decal = surface.GetRandomDecal()) Pool::Spawn(*decal, contact.point, Math::LookRotation(contact.normal));
+    if (const Object* decal = surface.GetRandomDecal())
+        Pool::Spawn(*decal, contact.point, Math::LookRotation(contact.normal));
 
     AudioClip* sound = surface.GetRandomSound();
     if (!sound || !_audioSource) return 0;
@@ -92,6 +94,7 @@ void PhysicsBullet::Explosion() {
     const Vec3 center = Owner().Position();
     for (const Collider* collider : Physics::OverlapSphere(center, _explosionRadius, _explosionLayer)) {
         ApplyDamage(collider->Owner());
+        if (auto* hitBox = collider->Find<Ostrel::HitBox>()) hitBox->ApplyDamage(static_cast<float>(_damage));
         if (auto* body = collider->Find<RigidBody>())
             body->AddExplosionForce(_explosionPower, center, _explosionRadius, BlastLift, ForceMode::Impulse);
     }

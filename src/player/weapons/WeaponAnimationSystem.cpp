@@ -131,7 +131,7 @@ WeaponActionState WeaponAnimationSystem::GetActiveState() const {
     if (UInput::GetButton(INC::SIGHT)) return WeaponActionState::Sight;
     if (_animator->GetInt(Fire) == AttackState::Normal) return Attack;
     if (IsAirborne()) return InAir;
-    if (_controller && _controller->GetCrouchSystem().isCrouch) return Crouch;
+    if (_controller && _controller->GetCrouchSystem().IsCrouch()) return Crouch;
 
     const float speed = _animator->GetFloat(Speed);
     return speed > RunSpeed ? Sprint : speed > WalkSpeed ? Run : speed > 0 ? Walk : Idle;
@@ -235,7 +235,8 @@ Sequence WeaponAnimationSystem::AnimationEventsProcessing() {
         for (; cursor < events.size() && events[cursor].animationTime <= elapsed; ++cursor) {
             const EventProperty& event = events[cursor];
             AudioSourceExtension::PlayOneShotExt(_audioSource, event.soundEffect);
-            if (event.shakeProperties.target != ShakeProperties::Target::None) ShakeCamera::Shake(event.shakeProperties);
+            if (event.shakeProperties.target != ShakeProperties::Target::None)
+                ShakeCamera::Shake(event.shakeProperties);
         }
     }
 }

@@ -88,13 +88,13 @@ private:
     void JumpSwayProcessing(Engine::Object& model) const;
     Engine::Sequence AnimationEventsProcessing();
 
-    Engine::Ref<Engine::Object> _player;     ///< Unset, it is the player that the weapon is under.
+    Engine::Ref<Engine::Object> _player;    ///< Unset, it is the player that the weapon is under.
     float _takeTime = 0, _putAwayTime = 0;  ///< Seconds.
 
     // Each "smooth" is a rate: the share of the way left that a second's worth of frames would cover.
     bool _useRotationSway = false;
     float _positionSensitivity = 0.02f, _maxPositionSensitivity = 0.03f;  ///< Metres.
-    float _rotationSensitivity = 2;                                      ///< Degrees for each unit of look input.
+    float _rotationSensitivity = 2;                                       ///< Degrees for each unit of look input.
     float _smoothPosition = 3, _smoothRotation = 2;
     float _originalYAxis = 0;  ///< Degrees.
 

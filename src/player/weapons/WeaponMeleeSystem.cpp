@@ -27,7 +27,8 @@ void WeaponMeleeSystem::Land(const AttackProperties& attack) {
     SendDamage(*hit, attack.damage);
 
     const DecalProperty& surface = DecalHelper::GetDecalPropertyBySurface(GetDecalProperties(), *hit);
-    if (Object* decal = surface.GetRandomDecal()) PoolManager::Instantiate(*decal, hit->point, Math::LookRotation(hit->normal));
+    if (Object* decal = surface.GetRandomDecal())
+        PoolManager::Instantiate(*decal, hit->point, Math::LookRotation(hit->normal));
     if (AudioSource* source = GetAudioSource()) source->PlayOneShot(surface.GetRandomSound());
     if (auto* body = target.Find<RigidBody>()) body->AddForceAt(blow.direction * attack.impulse, hit->point);
 }

@@ -99,7 +99,7 @@ void WeaponShootingSystem::OnDisable() {
 
 void WeaponShootingSystem::OnFrame() {
     if (CanShoot()) ShowAutomaticFire();
-    if (_player) _player->isReloading = _weaponReloading->IsReloading();
+    if (_player) _player->SetIsReloading(_weaponReloading->IsReloading());
 }
 
 void WeaponShootingSystem::StopZoom() {
@@ -157,7 +157,7 @@ Sequence WeaponShootingSystem::AnswerSnipeTrigger() {
             if (_crosshair) _crosshair->SetPreset(Crosshair::Preset::Dot);
             if (_cameraZoom) _cameraZoom->StartZoom();
         }
-        if (UInput::GetButtonDown(INC::CANCEL_SIGHT)) {
+        if (UInput::GetButtonDown(INC::CANCELSIGHT)) {
             _zooming = false;
             StopZoom();
         }
@@ -202,7 +202,8 @@ Sequence WeaponShootingSystem::PulseAttack(int state) {
 }
 
 void WeaponShootingSystem::CheckAmmo() {
-    if (_weaponReloading->GetBulletCount() > 0 || _weaponReloading->IsReloading() || _weaponReloading->TryReload()) return;
+    if (_weaponReloading->GetBulletCount() > 0 || _weaponReloading->IsReloading() || _weaponReloading->TryReload())
+        return;
 
     IInventory* inventory = _player ? _player->Invertory() : nullptr;
     if (!inventory) return;

@@ -50,13 +50,13 @@ public:
         Engine::AudioClip* GetRandomFireSound() const;
         Engine::AudioClip* GetRandomEmptySound() const;
 
-    const Clips& GetFireSounds() const { return _fireSounds; }
-    void SetFireSounds(Clips value) { _fireSounds = std::move(value); }
+        const Clips& GetFireSounds() const { return _fireSounds; }
+        void SetFireSounds(Clips value) { _fireSounds = std::move(value); }
         Engine::AudioClip* GetFireSound(int index) const { return _fireSounds.at(index); }
         void SetFireSound(int index, Engine::AudioClip* clip) { _fireSounds.at(index) = clip; }
         int GetFireSoundsCount() const { return static_cast<int>(_fireSounds.size()); }
-    const Clips& GetEmptySounds() const { return _emptySounds; }
-    void SetEmptySounds(Clips value) { _emptySounds = std::move(value); }
+        const Clips& GetEmptySounds() const { return _emptySounds; }
+        void SetEmptySounds(Clips value) { _emptySounds = std::move(value); }
         Engine::AudioClip* GetEmptySound(int index) const { return _emptySounds.at(index); }
         void SetEmptySound(int index, Engine::AudioClip* clip) { _emptySounds.at(index) = clip; }
         int GetEmptySoundsCount() const { return static_cast<int>(_emptySounds.size()); }
@@ -169,8 +169,9 @@ private:
     Engine::Ref<RayBullet> _rayBullet;
     Engine::Ref<Engine::Object> _bullet;  ///< The tracer's template.
     int _queueCount = 0;                  ///< Shots to a burst.
-    float _fireImpulse = 0;  ///< The metres a second that a ray gives a body, or the impulse that launches a projectile.
-    float _fireRange = 0;    ///< Metres.
+    float _fireImpulse =
+        0;                 ///< The metres a second that a ray gives a body, or the impulse that launches a projectile.
+    float _fireRange = 0;  ///< Metres.
     SoundProperties _soundProperties;
     FireEffectProperties _fireEffects;
     Engine::Ref<SpreadProperties> _spreadProperties;

@@ -3,9 +3,13 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Pool.h"
 #include "framework/audio/AudioSourceExtension.h"
+#include "match/bots/combat/HitBox.h"
+#include "match/modes/GameManagerMultiPlayer.h"
+#include "match/room/QMNetwork.h"
 #include "player/controller/HitInfo.h"
 #include "player/controller/IHealth.h"
 #include "player/inventory/Weapon.h"
+#include "player/weapons/Crosshair.h"
 #include "player/weapons/IWeaponReloading.h"
 #include "player/weapons/PhysicsBullet.h"
 #include "player/weapons/RayBullet.h"
@@ -69,9 +73,22 @@ void WeaponShootingSystem::Strike(const Physics::Hit& hit) {
         body->AddForceAt(_firePoint->Forward() * _fireImpulse, hit.point, ForceMode::VelocityChange);
 }
 
-bool WeaponShootingSystem::SendDamage(const QMFramework::HitInfo&) {
+bool WeaponShootingSystem::SendDamage(const QMFramework::HitInfo& hit) {
     // Only a hit box takes a ray's damage or refuses it; anything else is just marked and pushed.
-    return true;
+    auto* hitBox = hit.HitTransfrom->Find<Ostrel::HitBox>();
+    if (!hitBox || !hitBox->IsAlive()) return true;
+
+    const GameManagerMultiPlayer* match = GameManagerMultiPlayer::Instance();
+    const bool taken = hitBox->ApplyDamage(DamageData{.Damage = hit.Damage,
+                                                      .From = QMNetwork::NickName(),
+                                                      .Cause = DamageCause::Player,
+                                                      .Dirction = hit.Direction(),
+                                                      .GunId = _weapon->ID(),
+                                                      .Actor = &QMNetwork::LocalPlayer(),
+                                                      .SourceActor = match ? match->LocalActor : nullptr});
+    if (taken && _crosshair) _crosshair->PlayHitEffect();
+    Log::Info("HitBox {}", Owner().Name());
+    return taken;
 }
 
 void WeaponShootingSystem::SendDamage(Object& target, int amount) {
@@ -92,7 +109,8 @@ void WeaponShootingSystem::PhysicsBulletShootingProcess() {
     for (int pellet = 0; pellet < _physicsBullet->GetNumberBullet(); ++pellet) {
         Scatter(*_muzzle, *_physicsBullet);
         const Object& projectile = Pool::Spawn(_physicsBullet->Owner(), _muzzle->Position(), _muzzle->Rotation());
-        if (auto* body = projectile.Find<RigidBody>()) body->AddForce(_muzzle->Forward() * _fireImpulse, ForceMode::Impulse);
+        if (auto* body = projectile.Find<RigidBody>())
+            body->AddForce(_muzzle->Forward() * _fireImpulse, ForceMode::Impulse);
     }
 }
 

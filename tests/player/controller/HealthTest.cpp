@@ -23,11 +23,10 @@ protected:
 
 TEST_F(PlayerHealth, ForFiveSecondsAfterASpawnTheWeaponPulsesAndNothingHurts) {
     MultiPlayerGameData::Instance()->PlayerSpawnProtectTime = 5;
-    player = &Testing::Spawn(R"({"from": "player/Player", "set": {"FPCamera:children": [
-        {"from": "viewmodels/Ranger", "name": "Blinking", "components": {"WeaponBlink": {}}}]}})");
+    player = &Instantiate(Content::Template("player/Player"));
     Instantiate(Content::Template("test/RangeGrounds"));
     health = player->Find<FPHealth>();
-    const ModelRenderer& gun = *Scene::FindNamed("Blinking")->FindInChildren<ModelRenderer>();
+    const ModelRenderer& gun = *Scene::FindNamed("Ranger")->FindInChildren<ModelRenderer>();
 
     Run(4.7);
     const Color earlier = gun.GetColor("_BlinkColor");

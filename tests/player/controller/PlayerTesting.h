@@ -19,6 +19,8 @@ protected:
         player = &Instantiate(Content::Template("player/Player"), feet, Math::Euler(0, yaw, 0));
         controller = player->Find<Trivex::FPController>();
         health = player->Find<Trivex::FPHealth>();
+        // A weapon that can be aimed has its own say in the field of view.
+        if (!armed) player->FindDescendant("Ranger")->SetActive(false);
         Run(0.5);
     }
 
@@ -48,6 +50,7 @@ protected:
         return Engine::Math::Distance(start, Feet()) * 2;
     }
 
+    bool armed = false;
     double framesPerSecond = 60;
     Engine::Ref<Engine::Object> player;
     Engine::Ref<Trivex::FPController> controller;

@@ -4,9 +4,11 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/Ribbon.h"
 #include "engine/scene/Pool.h"
+#include "framework/audio/SoundManager.h"
 #include "match/bots/brain/ControllerScript.h"
 #include "match/bots/combat/HitBox.h"
 #include "player/controller/IHealth.h"
+#include "player/weapons/DecalProperties.h"
 
 using namespace Engine;
 
@@ -19,6 +21,7 @@ void BulletScript::Describe(Type<BulletScript>& type) {
         .Field("layerMask", &BulletScript::_layerMask)
         .Field("maxLifeTime", &BulletScript::_maxLifeTime)
         .Field("bulletForce", &BulletScript::_bulletForce)
+        .Field("decalProperties", &BulletScript::_decalProperties)
         .Field("hitEffect", &BulletScript::_hitEffect)
         .Field("homingTrackingSpeed", &BulletScript::_homingTrackingSpeed)
         .Field("minDistToDetonate", &BulletScript::_minDistToDetonate)
@@ -88,9 +91,14 @@ Sequence BulletScript::Expire() {
 
 Sequence BulletScript::Strike(Physics::Hit hit) {
     _hitted = true;
-    DealDamage(hit);
+    const bool damaged = DealDamage(hit);
     // A frame later the victim of a killing shot is a ragdoll, and can be pushed.
     co_await NextFrame();
+    if (damaged && _decalProperties && hit.collider) {
+        Mark(hit);
+        co_await NextFrame();
+    }
+
     if (RigidBody* body = hit.collider ? hit.Body() : nullptr)
         body->AddForceAt(Owner().Forward() * _bulletForce, hit.point, ForceMode::Impulse);
     if (_particleSystem) _particleSystem->SetEmitting(false);
@@ -106,6 +114,12 @@ bool BulletScript::DealDamage(const Physics::Hit& hit) const {
     if (auto* health = victim.Find<Trivex::IHealth>()) damaged = health->TakeDamage(*damage);
     if (auto* hitBox = victim.Find<HitBox>()) damaged = hitBox->ApplyDamage(*damage);
     return damaged;
+}
+
+void BulletScript::Mark(const Physics::Hit& hit) const {
+    const Trivex::DecalProperty& surface = Trivex::DecalHelper::GetDecalPropertyBySurface(_decalProperties, hit);
+    if (const Object* decal = surface.GetRandomDecal()) Pool::Spawn(*decal, hit.point, Math::LookRotation(hit.normal));
+    QMFramework::SoundManager::PlayClipAt(surface.GetRandomSound(), hit.point, 1);
 }
 
 }  // namespace Ostrel

@@ -8,6 +8,10 @@ class ParticleSystem;
 class Trail;
 }  // namespace Engine
 
+namespace Trivex {
+class DecalProperties;
+}
+
 /// What all projectiles of one gun have in common.
 struct BulletData {
     std::string WeaponName;
@@ -43,11 +47,13 @@ private:
     Engine::Sequence Expire();
     Engine::Sequence Strike(Engine::Physics::Hit hit);
     bool DealDamage(const Engine::Physics::Hit& hit) const;
+    void Mark(const Engine::Physics::Hit& hit) const;
 
     float _speed = 1000;  ///< Metres a second.
     Engine::LayerMask _layerMask;
-    float _maxLifeTime = 3;                  ///< Seconds.
-    float _bulletForce = 100;                ///< The impulse on what it hits.
+    float _maxLifeTime = 3;    ///< Seconds.
+    float _bulletForce = 100;  ///< The impulse on what it hits.
+    Engine::Ref<Trivex::DecalProperties> _decalProperties;
     Engine::Ref<Engine::Object> _hitEffect;  ///< The burst of a homing one.
     float _homingTrackingSpeed = 3;
     float _minDistToDetonate = 0.5f;  ///< Metres.
