@@ -109,6 +109,17 @@ TEST(Content, TemplatesExtendPlaceAndOverrideEachOther) {
     EXPECT_EQ(deck.FindChild("B/Face/Mark")->Layer(), Layers::Find("UI"));
 }
 
+TEST(Content, AMixinAppliesToWhateverBaseItMeets) {
+    Content::AddFile("templates/Holder.json", R"({"children": [{"name": "Hand"}]})");
+    Content::AddFile("templates/Armed.json",
+                     R"({"abstract": true, "set": {"Hand:components": {"Sample": {"count": 1}}}})");
+
+    Object& holder = Spawn(R"({"from": "Holder", "with": "Armed", "set": {"Sample.mood": "Angry"}})");
+
+    EXPECT_EQ(SampleAt(holder, "Hand").count, 1);
+    EXPECT_EQ(SampleAt(holder, "Hand").mood, Mood::Angry);
+}
+
 TEST(Content, ACopyOfALiveObjectPointsIntoItselfAndKeepsOutsideReferences) {
     Object& root = Spawn(R"({"components": {"Sample": {}}, "children": [{"name": "Part",
         "components": {"Sample": {"peer": "..", "slots": [{"at": "."}], "onPoke": {"call": "Sample.Add", "with": 2}}}}]})");

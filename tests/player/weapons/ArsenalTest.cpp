@@ -180,3 +180,48 @@ TEST_F(Arsenal, InAnyQuickOrderOfSwitchDropAndReplaceAtMostOneModelShowsAndItFir
     Run(1);
     EXPECT_THAT(ShownModels(), testing::IsEmpty());
 }
+
+TEST_F(Arsenal, AmmunitionAndHealthPickupsGiveWhatFits) {
+    auto& ammo = ShownModels().at(0)->Require<IWeaponReloading>();
+    ammo.SetClipCount(0);
+    health->SetHealth(70);
+
+    for (const char* pickup : {"pickups/Ammo", "pickups/Health"}) {
+        Instantiate(Content::Template(pickup), {0, 0, 0}, Quat());
+        Run(0.5);
+    }
+
+    EXPECT_EQ(ammo.GetClipCount(), ammo.GetMaxBulletCount()) << "one magazine at most";
+    EXPECT_EQ(health->GetHealth(), health->GetMaxHealth());
+}
+
+TEST(WeaponReloadSystem, ARealisticRefillDropsTheOldMagazineButNeverOverfills) {
+    const struct {
+        int magazine, reserve, magazineAfter, reserveAfter;
+    } cases[] = {{4, 25, 10, 15}, {4, 3, 7, 0}, {8, 9, 10, 7}};
+    for (const auto& [magazine, reserve, magazineAfter, reserveAfter] : cases) {
+        auto& ammo =
+            Testing::Spawn(R"({"components": {"WeaponReloadSystem": {"maxBulletCount": 10, "maxClipCount": 50}}})")
+                .Require<IWeaponReloading>();
+        ammo.SetBulletCount(magazine);
+        ammo.SetClipCount(reserve);
+        ASSERT_TRUE(ammo.TryReload());
+        Testing::RunSeconds(0.5);
+        EXPECT_EQ(std::pair(ammo.GetBulletCount(), ammo.GetClipCount()), std::pair(magazineAfter, reserveAfter));
+    }
+}
+
+TEST_F(Arsenal, AMeleeBlowLandsAfterItsHitTimeAndOnlyWithinItsRange) {
+    Testing::Spawn(R"({"position": [5, 1, 0], "components": {"WeaponMeleeSystem": {
+        "attackPoint": ".", "normalAttack": {"range": 2, "impulse": 300, "hitTime": 0.3, "delay": 0.5}}}})");
+    for (const float distance : {3.0f, 1.5f}) {
+        Object& crate = Testing::Spawn(
+            R"({"components": {"BoxCollider": {}, "RigidBody": {"useGravity": false}}, "position": [9, 9, 9]})");
+        crate.SetPosition({5, 1, distance});
+        HoldTrigger(0.1);
+        EXPECT_FLOAT_EQ(crate.Position().z, distance);
+        Run(0.6);
+        EXPECT_EQ(crate.Position().z > distance + 0.1f, distance < 2);
+        DestroyNow(&crate);
+    }
+}
