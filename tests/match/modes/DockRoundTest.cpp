@@ -61,4 +61,16 @@ TEST_F(DockRound, BotsKeepMovingAndBothTeamsScore) {
     ExpectPointsToEqualKills(score);
 }
 
+TEST_F(DockRound, TheAutopilotKillsAndIsKilled) {
+    driver.RunLine("match 8 150");
+    driver.RunLine("autopilot on");
+    driver.Wait(151);
+
+    const Json score = Score();
+    const Json& player = score["actors"].Items().at(0);
+    EXPECT_GT(player["kills"].AsInt(), 0);
+    EXPECT_GT(player["deaths"].AsInt(), 0);
+    ExpectPointsToEqualKills(score);
+}
+
 }  // namespace

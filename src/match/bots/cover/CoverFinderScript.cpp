@@ -44,7 +44,7 @@ CoverData CoverFinderScript::FindStaticCover(const Object* target, const Object*
         case CoverSeekMethods::AdvanceTowardsTarget: node = FindAdvancingCover(enemy); break;
         case CoverSeekMethods::RandomCover: node = FindRandomCover(enemy, keyTransform); break;
     }
-    if (!node) return _shouldUseDynamicCover && !ControllerScript::pMode ? FindDynamicCover(enemy) : CoverData();
+    if (!node) return _shouldUseDynamicCover && !ControllerScript::pMode ? FindFreshDynamicCover(enemy) : CoverData();
 
     _lastCoverPos = node->GetPosition();
     return {true, node->GetPosition(), node->GetSightNodePosition(), false, node};
@@ -105,6 +105,17 @@ bool CoverFinderScript::IsInCombatRange(Vec3 position, Vec3 target) const {
 
 bool CoverFinderScript::Defends(const CoverNodeScript& node, const Object* keyTransform) const {
     return !keyTransform || IsWithin(node.GetPosition(), keyTransform->Position(), _defendingDist);
+}
+
+CoverData CoverFinderScript::FindFreshDynamicCover(Vec3 target) {
+    // The search starts from the bot, so it would find the spot just left again and again.
+    constexpr float SameSpot = 1;
+    const CoverData cover = FindDynamicCover(target);
+    const bool standsThere = _lastSpot && IsWithin(Owner().Position(), *_lastSpot, SameSpot);
+    if (!cover.foundCover || (standsThere && IsWithin(cover.hidingPosition, *_lastSpot, SameSpot))) return {};
+
+    _lastSpot = cover.hidingPosition;
+    return cover;
 }
 
 CoverData CoverFinderScript::FindDynamicCover(Vec3 target) const {

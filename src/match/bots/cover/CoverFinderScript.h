@@ -42,6 +42,7 @@ private:
     bool Defends(const CoverNodeScript& node, const Engine::Object* keyTransform) const;
 
     CoverData FindDynamicCover(Engine::Vec3 target) const;
+    CoverData FindFreshDynamicCover(Engine::Vec3 target);
     std::optional<Engine::Vec3> FindRaycastDynamicCover(Engine::Vec3 target) const;
     std::optional<Engine::Vec3> ScanNavmesh(Engine::Vec3 target) const;
 
@@ -64,6 +65,7 @@ private:
     float _maxRayDist = 1000, _rayCastHeightOffGround = 0.1f, _distFromWallToBe = 1;
 
     std::optional<Engine::Vec3> _lastCoverPos;
+    std::optional<Engine::Vec3> _lastSpot;  ///< The last improvised cover.
     std::vector<Engine::Vec3> _verts;
 };
 
