@@ -40,7 +40,7 @@ REGISTER_TYPE(WeaponAnimationSystem);
 
 void WeaponAnimationSystem::Describe(Type<WeaponAnimationSystem>& type) {
     // Before the controller, whose look uses up the axes that the sway follows.
-    type.Order(-10)
+    type.Order(-20)
         .Field("player", &WeaponAnimationSystem::_player)
         .Field("takeTime", &WeaponAnimationSystem::_takeTime)
         .Field("putAwayTime", &WeaponAnimationSystem::_putAwayTime)
