@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "match/bots/brain/BaseScript.h"
@@ -224,4 +225,23 @@ TEST_F(Arsenal, AMeleeBlowLandsAfterItsHitTimeAndOnlyWithinItsRange) {
         EXPECT_EQ(crate.Position().z > distance + 0.1f, distance < 2);
         DestroyNow(&crate);
     }
+}
+
+TEST_F(Arsenal, AnAutomaticFiredDryShowsItsReloadWhileTheTriggerIsStillHeld) {
+    Run(1);
+    const Object& rifle = Draw("Ranger");
+    rifle.Require<IWeaponReloading>().SetBulletCount(2);
+    Input::SetButton("Fire", true);
+    Run(0.8);
+    EXPECT_EQ(rifle.Require<Animator>().StateName(), "Reload");
+}
+
+TEST_F(Arsenal, TheWeaponTiltsWithTheLook) {
+    Run(1);
+    const Object& rifle = Draw("Ranger");
+    for (int frame = 0; frame < 20; ++frame) {
+        Input::SetAxis("Mouse X", 2);
+        Testing::RunFrames();
+    }
+    EXPECT_GT(Math::DeltaAngle(0, rifle.LocalEulerAngles().z), 0.5f);
 }
