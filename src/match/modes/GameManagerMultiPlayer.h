@@ -6,7 +6,8 @@
 
 namespace Engine {
 class Camera;
-}
+class Canvas;
+}  // namespace Engine
 class IGameModeLogic;
 class SpwanPoint;
 
@@ -84,10 +85,12 @@ private:
     /// Returns whether there was a body to place, and a place for it.
     bool PlaceBody(Team team);
     void ShowRoomCamera(bool shown) const;
+    void ShowMinimap(bool shown) const;
     SpawnPoints& SpawnPointsOf(Team team);
 
     SpawnPoints _team1SpwanPoints, _team2SpwanPoints, _allSpwanPoints;
     Engine::Ref<Engine::Camera> _cameraRender;
+    Engine::Ref<Engine::Canvas> _minimapCanvas;  ///< Shown while the player has a body.
     ::GameMode _gameMode = ::GameMode::TDM;
     bool _gameModeDownloaded = false;
 };
