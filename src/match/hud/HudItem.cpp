@@ -21,7 +21,8 @@ void HudItem::OnCreate() {
 
 void HudItem::OnEnable() {
     HUDSystem* system = HUDSystem::instance();
-    if (!system) return Log::Error("Need have a Hud Manager in scene");
+    // Bots carry their markers into scenes without a drawer too, such as proving grounds.
+    if (!system) return Log::Warning("Need have a Hud Manager in scene");
 
     if (!_record->target) _record->target = &Owner();
     if (_record->showDynamically) _record->Hide = true;
