@@ -156,27 +156,27 @@ void HUDSystem::OnOverlay() {
     Object* player = LocalPlayer();
     if (!_showHUD || !camera || !player) return;
 
-    // A marker taken off while drawing, by this pass or by whatever it calls, leaves the others in their turn.
+    // A marker taken off while drawing, by this pass or by whatever it calls, leaves the others in their turn. One
+    // whose target has gone is forgotten before its distance can hide it, or it would stay listed for good.
     for (const Record& info : std::vector(_huds)) {
-        if (info && info->Hide) continue;
+        if (!IsThere(info.get())) {
+            Forget(info);
+            continue;
+        }
+        if (info->Hide) continue;
 
         const float distance = GetHudDistance(info);
-        if (info && info->hideOnCloseDistance > 0 && distance < info->hideOnCloseDistance) continue;
-        if (info && info->hideOnLargeDistance > 0 && distance > info->hideOnLargeDistance) continue;
+        if (info->hideOnCloseDistance > 0 && distance < info->hideOnCloseDistance) continue;
+        if (info->hideOnLargeDistance > 0 && distance > info->hideOnLargeDistance) continue;
         DrawMarker(info, distance, *camera, *player);
     }
 }
 
-bool HUDSystem::DrawMarker(const Record& info, float distance, Camera& camera, Object& player) {
-    if (!IsThere(info.get())) {
-        Forget(info);
-        return false;
-    }
-
+void HUDSystem::DrawMarker(const Record& info, float distance, Camera& camera, Object& player) {
     HudInfo& marker = *info;
-    if (!HudUtility::isOnScreen(HudUtility::ScreenPosition(*marker.target), *marker.target)) return true;
+    if (!HudUtility::isOnScreen(HudUtility::ScreenPosition(*marker.target), *marker.target)) return;
     const Vec3 point = MarkedPoint(marker);
-    if (Math::Dot(player.Forward(), point - player.Position()) <= 0) return true;
+    if (Math::Dot(player.Forward(), point - player.Position()) <= 0) return;
 
     const Vec2 screen = Screen::Size();
     const Vec3 viewport = camera.WorldToViewport(point);
@@ -201,7 +201,6 @@ bool HUDSystem::DrawMarker(const Record& info, float distance, Camera& camera, O
     const Vec2 arrowAt = gui + Vec2(marker.Arrow.ArrowOffset);
     Overlay::DrawSprite(marker.Arrow.ArrowIcon, {arrowAt - arrowSize / 2.0f, arrowSize}, marker.color);
     DrawLabel(marker, gui, toPoint, drawn.y);
-    return true;
 }
 
 void HUDSystem::DrawLabel(const HudInfo& info, Vec2 point, float distance, float iconHeight) const {

@@ -57,8 +57,8 @@ private:
     void OnOverlay() override;
 
     void OnMatchStart() { _showHUD = true; }
-    /// False when its target has gone, and the record was taken off.
-    bool DrawMarker(const Record& info, float distance, Engine::Camera& camera, Engine::Object& player);
+    /// Of a marker whose target is there.
+    void DrawMarker(const Record& info, float distance, Engine::Camera& camera, Engine::Object& player);
     void DrawLabel(const HudInfo& info, Engine::Vec2 point, float distance, float iconHeight) const;
     void Forget(const Record& info);
 
