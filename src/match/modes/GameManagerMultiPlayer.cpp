@@ -8,6 +8,7 @@
 #include "match/modes/EventHandler.h"
 #include "match/modes/GameRuntime.h"
 #include "match/modes/IGameModeLogic.h"
+#include "match/modes/KillFeedManager.h"
 #include "match/modes/MultiPlayerGameData.h"
 #include "match/modes/SpwanPoint.h"
 #include "match/room/QMNetwork.h"
@@ -62,6 +63,8 @@ void GameManagerMultiPlayer::OnDestroy() {
 
 void GameManagerMultiPlayer::OnMatchStart() {
     SpawnPlayer(Team::Team1);
+    if (KillFeedManager* feed = KillFeedManager::Instance())
+        feed->SendTeamHighlightMessageEvent(LocalName(), LocalActor->CountryCode, JoinMessage, Team::Team1);
 }
 
 void GameManagerMultiPlayer::OnLocalPlayerDeath() {

@@ -21,6 +21,8 @@ public:
 
     /// The hook order of a match's managers: after the room, and before everything that uses them.
     static constexpr int ManagerOrder = -100;
+    /// The text key of the kill feed's line for someone who joins.
+    static constexpr const char* JoinMessage = "kf_msg_join";
 
     static void Describe(Engine::Type<GameManagerMultiPlayer>& type);
 

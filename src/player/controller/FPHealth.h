@@ -84,6 +84,8 @@ private:
     void Flinch();
     /// A blow without a `From` has no killer, and one without a `SourceActor` no team or country.
     void Die(const DamageData& blow);
+    /// The line of the kill feed.
+    void ReportDeath(const DamageData& blow) const;
 
     void Store(int value);
     void PlayRestoreEffect() const;
