@@ -147,6 +147,7 @@ private:
     AppState _appState = AppState::Splash;
     bool _firstSession = false;
     Engine::Ref<Engine::SceneLoad> _asyncOperation;  ///< The load that waits for its activation.
+    Engine::Ref<Engine::SceneLoad> _levelStart;      ///< The loading scene's load, until it is shown.
 };
 
 }  // namespace QMFramework
