@@ -31,8 +31,7 @@ void App::GoToMenuInternal(UIScreenType screen) {
 
 void App::LoadingLevel() {
     App& app = *Instance();
-    // A second tap on a start button while the first start is under way.
-    if (app._levelStart) return;
+    if (LevelStarting()) return;
     if (!PrepareLevel()) return Log::Error("There is no level scene to start");
 
     app._levelStart = Scene::Load(app._loadingScene);

@@ -52,6 +52,7 @@ void UIHomeWindow::OnCases() {
 }
 
 void UIHomeWindow::OnQuickStart() {
+    if (App::LevelStarting()) return;
     // A map chosen on the map selection is for its own start button only.
     App::SetSelectedScene(nullptr);
     App::LoadingLevel();

@@ -18,6 +18,7 @@ public:
     static void Describe(Engine::Type<UILoading>& type);
 
     int Step1Duration() const { return _step1Duration; }
+    bool ShowingAds() const { return _showingAds; }
 
     void OnStep1();
     void OnStep2();

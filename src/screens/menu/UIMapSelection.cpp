@@ -110,6 +110,7 @@ Sequence UIMapSelection::Transition() {
 }
 
 void UIMapSelection::OnStart() {
+    if (App::LevelStarting()) return;
     // The scene's own item for any map names no scene.
     const SceneInfo* scene = CurrentScene();
     App::SetSelectedScene(scene && !scene->SceneName.empty() ? scene : nullptr);
