@@ -17,6 +17,11 @@ void FPSBody::Describe(Type<FPSBody>& type) {
         .Readout("fixedDirection", &FPSBody::GetFixedDirection);
 }
 
+void FPSBody::OnCreate() {
+    animator = Find<Animator>();
+    if (!controller) controller = FindInParents<FPController>();
+}
+
 void FPSBody::OnFrame() {
     UpdateAnimationParameters();
     ProcessingBodyHeight();

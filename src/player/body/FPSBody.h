@@ -33,7 +33,8 @@ public:
     virtual float GetFixedDirection() const;
 
 protected:
-    void OnCreate() override { animator = Find<Engine::Animator>(); }
+    /// Without a controller of its own it takes the one that carries it.
+    void OnCreate() override;
     void OnFrame() override;
 
     virtual void UpdateAnimationParameters();

@@ -32,6 +32,7 @@ public:
     /// The number of groups, whatever the name.
     int GroupCount(const std::string& /*groupName*/) const { return static_cast<int>(groups.size()); }
     bool IsFull(const std::string& group) const;
+    bool IsFull(const char* group) const { return IsFull(std::string(group)); }
     /// True unless the message names a group.
     bool IsFull(const std::any& message) const override;
     const std::vector<InventoryGroup>& Groups() const { return groups; }

@@ -78,9 +78,14 @@ bool SimpleInventory::RemoveSlot(Key key) {
     auto slot = std::ranges::find(slots, key, &InventorySlot::key);
     if (slot == slots.end()) return false;
 
+    // The weapon in hand is put away when no key is left; with its slot gone it would no longer be found.
+    Object* model = GetActiveWeaponTransform();
     slots.erase(slot);
     cacheKeyToID.erase(key);
-    if (cacheKeyToID.empty()) HideWeapon(true);
+    if (cacheKeyToID.empty() && model && !IsBusy()) {
+        hideWeaponAnimation = Start(Hide(model));
+        currentWeaponKey = Key::None;
+    }
     return true;
 }
 
@@ -106,7 +111,7 @@ bool SimpleInventory::CanShowOrPutAway() const {
 }
 
 void SimpleInventory::HideWeapon(bool /*hide*/) {
-    if (CanShowOrPutAway()) hideWeaponAnimation = Start(Hide());
+    if (CanShowOrPutAway()) hideWeaponAnimation = Start(Hide(GetActiveWeaponTransform()));
 }
 
 void SimpleInventory::Drop() {
@@ -195,8 +200,7 @@ Sequence SimpleInventory::ReplaceWith(Ref<WeaponID> weapon) {
     TakeKeyOfLastSlot(weapon);
 }
 
-Sequence SimpleInventory::Hide() {
-    const Ref<Object> model = GetActiveWeaponTransform();
+Sequence SimpleInventory::Hide(Ref<Object> model) {
     co_await PutAway(model, false);
     SwitchOff(model);
 }

@@ -43,7 +43,7 @@ private:
 
     Engine::Sequence SwitchTo(Engine::Ref<WeaponID> weapon);
     Engine::Sequence ReplaceWith(Engine::Ref<WeaponID> weapon);
-    Engine::Sequence Hide();
+    Engine::Sequence Hide(Engine::Ref<Engine::Object> model);
     Engine::Sequence PutDown();
 
     std::vector<InventorySlot> slots;
