@@ -10,6 +10,7 @@ class Canvas;
 }  // namespace Engine
 class IGameModeLogic;
 class SpwanPoint;
+class UIFadeScreen;
 
 enum class GameMatchState { Starting, Playing, Waiting, Finishing };
 
@@ -51,7 +52,7 @@ public:
     bool IsLocalPlayerWin() const;
 
     void OnGameTimeFinish(bool gameOver);
-    /// Back to the home screen.
+    /// Fades to the home screen. Once under way it ignores further calls.
     void Leave();
 
     /// What name plates and billboards face. Null when there is no camera at all.
@@ -79,6 +80,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnFrame() override;
 
     void OnMatchStart();
     void OnLocalPlayerDeath();
@@ -87,10 +89,14 @@ private:
     void ShowRoomCamera(bool shown) const;
     void ShowMinimap(bool shown) const;
     SpawnPoints& SpawnPointsOf(Team team);
+    static UIFadeScreen* FadeScreen();
+    /// To the other of the two weapons carried.
+    void SwitchWeapon() const;
 
     SpawnPoints _team1SpwanPoints, _team2SpwanPoints, _allSpwanPoints;
     Engine::Ref<Engine::Camera> _cameraRender;
     Engine::Ref<Engine::Canvas> _minimapCanvas;  ///< Shown while the player has a body.
     ::GameMode _gameMode = ::GameMode::TDM;
     bool _gameModeDownloaded = false;
+    bool _leaving = false;
 };
