@@ -5,6 +5,7 @@
 #include "framework/audio/SoundManager.h"
 #include "match/bots/brain/TargetScript.h"
 #include "match/hud/HUDPlayerHitMaker.h"
+#include "match/hud/KillCam.h"
 #include "match/modes/AIManager.h"
 #include "match/modes/DamageData.h"
 #include "match/modes/EventHandler.h"
@@ -183,10 +184,25 @@ void FPHealth::Die(const DamageData& blow) {
     if (_soundScript) _soundScript->PlayDeathClip();
     if (_bodyManager) _bodyManager->SetLocalRagdoll();
     if (auto* target = Find<Ostrel::TargetScript>()) target->SetEnabled(false);
+    ShowKillCamera(blow);
 
     if (auto* inventory = Find<IInventory>()) inventory->Drop();
     ReportDeath(blow);
     if (AIManager* bots = AIManager::Instance()) bots->SetBotKill(blow.From);
+}
+
+void FPHealth::ShowKillCamera(const DamageData& blow) const {
+    const Ref<MultiPlayerGameData> data = MultiPlayerGameData::Instance();
+    GameManagerMultiPlayer* match = GameManagerMultiPlayer::Instance();
+    if (!data || !data->KillCamPrefab || !match) return;
+
+    Object& camera = Instantiate(*data->KillCamPrefab, Owner().Position(), Owner().Rotation());
+    match->KillCameraCache = &camera;
+    auto* view = camera.Find<KillCam>();
+    if (!view) return;
+
+    if (data->killCameraType == KillCameraType::OrbitTarget) view->SetTarget(blow.Actor, blow.Cause, blow.From);
+    if (data->killCameraType == KillCameraType::ObserveDeath) view->PositionedAndLookAt(Owner());
 }
 
 void FPHealth::ReportDeath(const DamageData& blow) const {
