@@ -199,6 +199,7 @@ void GameManagerMultiPlayer::OnGameTimeFinish(bool gameOver) {
     if (GameModeLogic) GameModeLogic->OnFinishTime(gameOver);
     SetKillCam(false);
     DestroyPlayer(true);
+    if (auto reference = UIReference::Instance()) reference->ShowGameFinishUI(GameModeLogic);
 }
 
 void GameManagerMultiPlayer::Leave() {

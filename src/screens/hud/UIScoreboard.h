@@ -64,6 +64,8 @@ public:
     void OnCustomPropertiesUpdate(const PropertyTable&) override { UpdateScoreboard(); }
     void OnPlayerPropertiesUpdate(Player&, const PropertyTable&) override { UpdateScoreboard(); }
     void OnPointerClick(const Engine::PointerEvent&) override;
+    /// A static board lets taps through to the results under it.
+    bool TakesClicks() const override { return !_isStatic; }
 
     /// Rows in the order made.
     const std::vector<Engine::Ref<UIScoreboardUser>>& Rows() const { return _cachePlayerScoreboard; }
