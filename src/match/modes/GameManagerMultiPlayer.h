@@ -6,7 +6,8 @@
 
 namespace Engine {
 class Camera;
-}
+class Canvas;
+}  // namespace Engine
 class IGameModeLogic;
 class SpwanPoint;
 class UIFadeScreen;
@@ -86,6 +87,7 @@ private:
     /// Returns whether there was a body to place, and a place for it.
     bool PlaceBody(Team team);
     void ShowRoomCamera(bool shown) const;
+    void ShowMinimap(bool shown) const;
     SpawnPoints& SpawnPointsOf(Team team);
     static UIFadeScreen* FadeScreen();
     /// To the other of the two weapons carried.
@@ -93,6 +95,7 @@ private:
 
     SpawnPoints _team1SpwanPoints, _team2SpwanPoints, _allSpwanPoints;
     Engine::Ref<Engine::Camera> _cameraRender;
+    Engine::Ref<Engine::Canvas> _minimapCanvas;  ///< Shown while the player has a body.
     ::GameMode _gameMode = ::GameMode::TDM;
     bool _gameModeDownloaded = false;
     bool _leaving = false;

@@ -103,6 +103,8 @@ void UIScoreboard::OnCreate() {
 }
 
 void UIScoreboard::Show(bool active, bool isStatic) {
+    // A board that is showing starts over in its new mode.
+    if (active && Owner().IsActive() && _isStatic != isStatic) Owner().SetActive(false);
     if (active) _isStatic = isStatic;
     Owner().SetActive(active);
     if (active && !isStatic) Input::FreeMouseWhileActive(Owner());
