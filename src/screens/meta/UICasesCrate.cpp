@@ -1,6 +1,7 @@
 #include "screens/meta/UICasesCrate.h"
 
 #include "framework/app/App.h"
+#include "framework/ui/UIControl.h"
 #include "progression/profile/ProfileData.h"
 #include "progression/store/StoreRandomItemPackData.h"
 #include "progression/store/UIBuyPanel.h"
@@ -44,7 +45,9 @@ void UICasesCrate::OnBought(BuyResult result) const {
     auto* pack = dynamic_cast<StoreRandomItemPackData*>(_buyPanel->Buyable());
     if (!pack) return;
 
-    if (_openCasesPopup) _openCasesPopup->Show(pack);
+    UIOpenCasesPopup* popup = _openCasesPopup;
+    if (!popup && QMFramework::UIControl::Instance()) popup = QMFramework::UIControl::Instance()->GetPopup<UIOpenCasesPopup>();
+    if (popup) popup->Show(pack);
     QMA::Log("OpenCase", {{"sc", std::to_string(App::User().SoftCurrency())},
                           {"hc", std::to_string(App::User().HardCurrency())},
                           {"craft", pack->Title()}});

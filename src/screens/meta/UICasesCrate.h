@@ -27,5 +27,5 @@ private:
     void OnBought(BuyResult result) const;
 
     Engine::Ref<UIBuyPanel> _buyPanel;
-    Engine::Ref<UIOpenCasesPopup> _openCasesPopup;
+    Engine::Ref<UIOpenCasesPopup> _openCasesPopup;  ///< The menu's when unset.
 };
