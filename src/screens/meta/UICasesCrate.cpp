@@ -46,7 +46,8 @@ void UICasesCrate::OnBought(BuyResult result) const {
     if (!pack) return;
 
     UIOpenCasesPopup* popup = _openCasesPopup;
-    if (!popup && QMFramework::UIControl::Instance()) popup = QMFramework::UIControl::Instance()->GetPopup<UIOpenCasesPopup>();
+    if (!popup && QMFramework::UIControl::Instance())
+        popup = QMFramework::UIControl::Instance()->GetPopup<UIOpenCasesPopup>();
     if (popup) popup->Show(pack);
     QMA::Log("OpenCase", {{"sc", std::to_string(App::User().SoftCurrency())},
                           {"hc", std::to_string(App::User().HardCurrency())},
