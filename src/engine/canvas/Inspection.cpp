@@ -50,7 +50,6 @@ std::vector<Item> OnScreen() {
     return items;
 }
 
-/// Whether each step of the path, read upwards, names an ancestor above the one before.
 bool LiesBelow(const Object& object, std::string_view path) {
     const Object* above = object.Parent();
     for (std::size_t end = path.size(); end != std::string_view::npos && end > 0;) {
