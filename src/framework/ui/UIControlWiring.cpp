@@ -11,6 +11,7 @@
 #include "screens/menu/UIExitGamePopup.h"
 #include "screens/menu/UIFadeScreen.h"
 #include "services/ads/AdsController.h"
+#include "services/promotion/UISplashAdPopupWindow.h"
 
 using namespace Engine;
 
@@ -18,6 +19,11 @@ namespace QMFramework {
 namespace {
 
 constexpr int DaysBeforeRating = 1, MatchesBeforeRating = 5;
+constexpr int ScreensBetweenSplashAds = 5;
+
+bool SplashAdWanted() {
+    return !App::User().AdsFree() && UISplashAdPopupWindow::HasContent();
+}
 
 }  // namespace
 
@@ -38,12 +44,17 @@ Sequence UIControl::StartSequence() {
 
     if (StartupScreen != UIScreenType::Home) ShowScreen(std::exchange(StartupScreen, UIScreenType::Home));
 
+    // A menu left while its popups were up has still had its start.
+    const bool isSessionStart = std::exchange(_isSessionStart, false);
     App::DailyBonus().CheckDailyEntrance();
-    if (!App::FirstSession()) {
-        co_await OfferRating(App::User().CreationDateTime(), App::User().Statistics().PlayedCount());
-        if (!_isSessionStart) App::Ads().TryShowInterstitial(IntersitialLocation::HUB);
+    if (App::FirstSession()) co_return;
+
+    co_await OfferRating(App::User().CreationDateTime(), App::User().Statistics().PlayedCount());
+    if (isSessionStart) {
+        co_await OfferSplashAd();
+    } else {
+        App::Ads().TryShowInterstitial(IntersitialLocation::HUB);
     }
-    _isSessionStart = false;
 }
 
 Sequence UIControl::OfferRating(DateTime profileCreated, int playedCount) {
@@ -54,6 +65,19 @@ Sequence UIControl::OfferRating(DateTime profileCreated, int playedCount) {
 
     popup->Show();
     co_await AwaitPopups(popup);
+}
+
+Sequence UIControl::OfferSplashAd() {
+    auto* popup = GetPopup<UISplashAdPopupWindow>();
+    if (!popup || !SplashAdWanted()) co_return;
+
+    popup->Show();
+    co_await AwaitPopups(popup);
+}
+
+void UIControl::CountScreenChange() {
+    if (++_screenChanges % ScreensBetweenSplashAds != 0) return;
+    if (App::Ads().CanShowRectBetweenScreenChange() && SplashAdWanted()) ShowPopup<UISplashAdPopupWindow>();
 }
 
 Sequence UIControl::AwaitPopups(Ref<UIPopupWindow> popup) const {
