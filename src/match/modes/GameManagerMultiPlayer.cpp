@@ -239,7 +239,8 @@ UIFadeScreen* GameManagerMultiPlayer::FadeScreen() {
 }
 
 Camera* GameManagerMultiPlayer::CameraRendered() const {
-    return _cameraRender ? _cameraRender.Get() : Camera::Main();
+    // A camera that has gone out with a dead body draws nothing, and plates must not face it.
+    return _cameraRender && _cameraRender->IsActiveAndEnabled() ? _cameraRender.Get() : Camera::Main();
 }
 
 void GameManagerMultiPlayer::SetCameraRendered(Camera* camera) {

@@ -55,7 +55,8 @@ public:
     /// Fades to the home screen. Once under way it ignores further calls.
     void Leave();
 
-    /// What name plates and billboards face. Null when there is no camera at all.
+    /// What name plates and billboards face: the one kept while it draws, else the main camera. Null when there is no
+    /// camera at all.
     Engine::Camera* CameraRendered() const;
     /// A deeper camera that still draws keeps its place.
     void SetCameraRendered(Engine::Camera* camera);
