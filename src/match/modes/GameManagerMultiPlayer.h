@@ -67,9 +67,10 @@ public:
     Engine::Ref<IGameModeLogic> GameModeLogic;
 
 private:
+    /// A list of spawn points and its round-robin cursor.
     struct SpawnPoints {
-        std::vector<Engine::Ref<SpwanPoint>> points;
-        std::size_t cursor = 0;
+        std::vector<Engine::Ref<SpwanPoint>>& points;
+        std::size_t& cursor;
     };
 
     void OnCreate() override;
@@ -82,9 +83,10 @@ private:
     /// Returns whether there was a body to place, and a place for it.
     bool PlaceBody(Team team);
     void ShowRoomCamera(bool shown) const;
-    SpawnPoints& SpawnPointsOf(Team team);
+    SpawnPoints SpawnPointsOf(Team team);
 
-    SpawnPoints _team1SpwanPoints, _team2SpwanPoints, _allSpwanPoints;
+    std::vector<Engine::Ref<SpwanPoint>> _team1SpwanPoints, _team2SpwanPoints, _allSpwanPoints;
+    std::size_t _currentTeam1SpawnIndex = 0, _currentTeam2SpawnIndex = 0, _allTeamSpawnIndex = 0;
     Engine::Ref<Engine::Camera> _cameraRender;
     ::GameMode _gameMode = ::GameMode::TDM;
     bool _gameModeDownloaded = false;

@@ -34,7 +34,7 @@ void Search::AICycle() {
 
 void InvestigateSound::AICycle() {
     targetVector = baseScript->lastHeardNoisePos;
-    if (baseScript->engaging || IsNearDestination(baseScript->radiusToCallOffSearch)) KillBehaviour();
+    if (baseScript->IsEnaging() || IsNearDestination(baseScript->radiusToCallOffSearch)) KillBehaviour();
 }
 
 void Wander::AICycle() {

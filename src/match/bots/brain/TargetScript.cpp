@@ -115,7 +115,7 @@ void TargetScript::AlertAlliesOfEnemy_Shout() {
 }
 
 void TargetScript::HearSound(Vec3 position) {
-    if (!HasLivingBrain() || !_shouldReactToNewSound || _myAIBaseScript->engaging) return;
+    if (!HasLivingBrain() || !_shouldReactToNewSound || _myAIBaseScript->IsEnaging()) return;
 
     // First: looking round may end in a shout, which this bot hears too.
     _shouldReactToNewSound = false;
