@@ -48,8 +48,6 @@ void StartMatch(Driver& driver, const Arguments& arguments) {
     App::SetSelectedScene(&scene);
     App::LoadingLevel();
     Await(driver, "the loading scene", [] { return Scene::Name() == "Loading"; });
-    App::LoadingLevelScene();
-    App::ActivateScene();
     Await(driver, "the round", RoundHasBegun);
 }
 

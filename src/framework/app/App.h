@@ -62,8 +62,11 @@ public:
     static void SetSelectedScene(const SceneInfo* scene);
 
     static void GoToMenu(UIScreenType screen) { Instance()->GoToMenuInternal(screen); }
-    /// Starts a level, by way of the loading scene. That calls the next two.
+    /// Starts a level, by way of the loading scene. That calls the next two. Nothing happens while a start is under
+    /// way.
     static void LoadingLevel();
+    /// From a level start until the loading scene shows.
+    static bool LevelStarting() { return Instance()->_levelStart != nullptr; }
     /// Loads the selected scene, and holds it.
     static void LoadingLevelScene();
     static void ActivateScene() { Instance()->SceneActivation(AppState::Level); }
@@ -147,6 +150,7 @@ private:
     AppState _appState = AppState::Splash;
     bool _firstSession = false;
     Engine::Ref<Engine::SceneLoad> _asyncOperation;  ///< The load that waits for its activation.
+    Engine::Ref<Engine::SceneLoad> _levelStart;      ///< The loading scene's load, until it is shown.
 };
 
 }  // namespace QMFramework

@@ -1,17 +1,24 @@
 #include "match/modes/GameManagerMultiPlayer.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "framework/app/App.h"
 #include "match/bots/brain/TargetScript.h"
 #include "match/modes/EventHandler.h"
 #include "match/modes/GameRuntime.h"
 #include "match/modes/IGameModeLogic.h"
+#include "match/modes/KillFeedManager.h"
 #include "match/modes/MultiPlayerGameData.h"
 #include "match/modes/SpwanPoint.h"
 #include "match/room/QMNetwork.h"
+#include "player/controller/Names.h"
+#include "player/inventory/SimpleInventoryMobile.h"
 #include "progression/items/CharacterData.h"
 #include "progression/profile/ProfileData.h"
+#include "screens/hud/UIReference.h"
+#include "screens/menu/UIFadeScreen.h"
 
 using namespace Engine;
 using QMFramework::App;
@@ -23,6 +30,7 @@ void GameManagerMultiPlayer::Describe(Type<GameManagerMultiPlayer>& type) {
     type.Order(ManagerOrder)
         .Field("RoomCamera", &Manager::RoomCamera)
         .Field("gameMode", &Manager::_gameMode)
+        .Field("minimapCanvas", &Manager::_minimapCanvas)
         .Readout("GameMatchSate", &Manager::GameMatchSate)
         .Readout("GameFinish", &Manager::GameFinish)
         .Readout("IsLocalAlive", &Manager::IsLocalAlive)
@@ -35,6 +43,7 @@ void GameManagerMultiPlayer::OnCreate() {
     LocalActor->Name = LocalName();
     LocalActor->CountryCode = QMNetwork::LocalPlayer().CountryCode();
     PlayerExtensions::SetPlayerTeam(QMNetwork::LocalPlayer(), Team::Team1);
+    ShowMinimap(false);
 }
 
 void GameManagerMultiPlayer::OnEnable() {
@@ -57,9 +66,12 @@ void GameManagerMultiPlayer::OnDestroy() {
 
 void GameManagerMultiPlayer::OnMatchStart() {
     SpawnPlayer(Team::Team1);
+    if (KillFeedManager* feed = KillFeedManager::Instance())
+        feed->SendTeamHighlightMessageEvent(LocalName(), LocalActor->CountryCode, JoinMessage, Team::Team1);
 }
 
 void GameManagerMultiPlayer::OnLocalPlayerDeath() {
+    ShowMinimap(false);
     // The player's own camera goes out, and something must still draw.
     if (!MultiPlayerGameData::Instance()->KillCamPrefab) ShowRoomCamera(true);
 }
@@ -69,6 +81,7 @@ bool GameManagerMultiPlayer::SpawnPlayer(Team team) {
     if (!GameFinish) LocalPlayerTeam = team;
     const bool spawned = !GameFinish && PlaceBody(team);
     ShowRoomCamera(!spawned);
+    if (UIFadeScreen* fade = spawned ? FadeScreen() : nullptr) fade->FadeOut(false);
     return spawned;
 }
 
@@ -92,6 +105,7 @@ bool GameManagerMultiPlayer::PlaceBody(Team team) {
 
     EventHandler::FirePlayerSpawnEvent();
     SetKillCam(false);
+    ShowMinimap(true);
     return true;
 }
 
@@ -102,6 +116,10 @@ void GameManagerMultiPlayer::DestroyPlayer(bool activeRoomCam) {
 
 void GameManagerMultiPlayer::SetKillCam(bool /*active*/) {
     Destroy(KillCameraCache);
+}
+
+void GameManagerMultiPlayer::ShowMinimap(bool shown) const {
+    if (_minimapCanvas) _minimapCanvas->SetEnabled(shown);
 }
 
 void GameManagerMultiPlayer::ShowRoomCamera(bool shown) const {
@@ -191,10 +209,34 @@ void GameManagerMultiPlayer::OnGameTimeFinish(bool gameOver) {
     if (GameModeLogic) GameModeLogic->OnFinishTime(gameOver);
     SetKillCam(false);
     DestroyPlayer(true);
+    if (auto reference = UIReference::Instance()) reference->ShowGameFinishUI(GameModeLogic);
 }
 
 void GameManagerMultiPlayer::Leave() {
-    App::GoToMenu(QMFramework::UIScreenType::Home);
+    if (std::exchange(_leaving, true)) return;
+
+    const auto goHome = [] { App::GoToMenu(QMFramework::UIScreenType::Home); };
+    if (UIFadeScreen* fade = FadeScreen()) return fade->FadeIn(false, goHome);
+    goHome();
+}
+
+void GameManagerMultiPlayer::OnFrame() {
+    if (Input::WasReleased(Trivex::INC::SWITCH_WEAPON)) SwitchWeapon();
+    if (!Input::WasPressed(Trivex::INC::PAUSE)) return;
+    if (auto reference = UIReference::Instance()) reference->ShowSettingPopup(true);
+}
+
+void GameManagerMultiPlayer::SwitchWeapon() const {
+    auto* inventory = LocalPlayer ? LocalPlayer->Find<Trivex::SimpleInventoryMobile>() : nullptr;
+    if (!inventory) return;
+
+    const bool holdsPrimary = inventory->GetActiveWeaponID() == inventory->PrimaryWeapon();
+    inventory->ActivateWeapon(holdsPrimary ? inventory->SecondaryWeapon() : inventory->PrimaryWeapon());
+}
+
+UIFadeScreen* GameManagerMultiPlayer::FadeScreen() {
+    const auto reference = UIReference::Instance();
+    return reference ? reference->FadeScreen() : nullptr;
 }
 
 Camera* GameManagerMultiPlayer::CameraRendered() const {

@@ -6,9 +6,11 @@
 
 namespace Engine {
 class Camera;
-}
+class Canvas;
+}  // namespace Engine
 class IGameModeLogic;
 class SpwanPoint;
+class UIFadeScreen;
 
 enum class GameMatchState { Starting, Playing, Waiting, Finishing };
 
@@ -20,6 +22,8 @@ public:
 
     /// The hook order of a match's managers: after the room, and before everything that uses them.
     static constexpr int ManagerOrder = -100;
+    /// The text key of the kill feed's line for someone who joins.
+    static constexpr const char* JoinMessage = "kf_msg_join";
 
     static void Describe(Engine::Type<GameManagerMultiPlayer>& type);
 
@@ -48,7 +52,7 @@ public:
     bool IsLocalPlayerWin() const;
 
     void OnGameTimeFinish(bool gameOver);
-    /// Back to the home screen.
+    /// Fades to the home screen. Once under way it ignores further calls.
     void Leave();
 
     /// What name plates and billboards face. Null when there is no camera at all.
@@ -77,17 +81,24 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnFrame() override;
 
     void OnMatchStart();
     void OnLocalPlayerDeath();
     /// Returns whether there was a body to place, and a place for it.
     bool PlaceBody(Team team);
     void ShowRoomCamera(bool shown) const;
+    void ShowMinimap(bool shown) const;
     SpawnPoints SpawnPointsOf(Team team);
+    static UIFadeScreen* FadeScreen();
+    /// To the other of the two weapons carried.
+    void SwitchWeapon() const;
 
     std::vector<Engine::Ref<SpwanPoint>> _team1SpwanPoints, _team2SpwanPoints, _allSpwanPoints;
     std::size_t _currentTeam1SpawnIndex = 0, _currentTeam2SpawnIndex = 0, _allTeamSpawnIndex = 0;
     Engine::Ref<Engine::Camera> _cameraRender;
+    Engine::Ref<Engine::Canvas> _minimapCanvas;  ///< Shown while the player has a body.
     ::GameMode _gameMode = ::GameMode::TDM;
     bool _gameModeDownloaded = false;
+    bool _leaving = false;
 };
