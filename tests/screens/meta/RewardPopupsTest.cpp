@@ -83,7 +83,8 @@ TEST(CaseOpenPickItem, AChipsCardFillsFromTheChipsHeldBeforeToThoseHeldNow) {
 TEST(BuyItemThanks, SpendsAnIntervalOnALineWithoutACardAndDismissesAnEmptyList) {
     auto& popup = Popup<UIBuyItemThanks>();
     auto* coins = Content::Find<ItemData>("items/Coins");
-    popup.Show(BuyThankItem{{&Loaded<WeaponData>("weapons/Wasp"), 1}, {coins, 0}, {nullptr, 5}, {coins, 250}}, nullptr);
+    popup.Show(BuyThankItem{{&Loaded<ItemData>("powerups/Medkit"), 1}, {coins, 0}, {nullptr, 5}, {coins, 250}},
+               nullptr);
     EXPECT_EQ(CardCount(popup.Cards()), 0);
     RunSeconds(0.45);
     EXPECT_EQ(CardCount(popup.Cards()), 0);
