@@ -84,7 +84,7 @@ void KeyedInventory::DescribeShared(Engine::Type<Inventory>& type) {
         .Readout("activeWeapon",
                  [](const Inventory& inventory) {
                      const WeaponID* weapon = inventory.GetActiveWeaponID();
-                     return weapon ? weapon->GetID() : std::string();
+                     return weapon ? weapon->GetDisplayName() : std::string();
                  })
         .Readout("weaponCount", &Inventory::WeaponCount)
         .Readout("busy", &Inventory::IsBusy);

@@ -168,9 +168,9 @@ TEST_F(RoundScreens, ColoursTheDeadOnlyOnTheLiveBoardWhichATapCloses) {
     EXPECT_TRUE(Board().Owner().IsActive()) << "a static board stays";
     EXPECT_FALSE(Board().Owner().Require<UIImage>().IsEnabled()) << "nor has it a backdrop";
 
-    Screens().ShowScoreboard(false);
     Screens().ShowScoreboard(true, false);
     EXPECT_NE(deathsColour(), normal);
+    EXPECT_TRUE(Board().Owner().Require<UIImage>().IsEnabled());
     Board().OnPointerClick({});
     EXPECT_FALSE(Board().Owner().IsActive());
 }
