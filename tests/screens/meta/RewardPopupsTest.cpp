@@ -1,3 +1,4 @@
+#include "engine/canvas/Label.h"
 #include "engine/canvas/UIGroup.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/controls/Slider.h"
@@ -9,7 +10,9 @@
 #include "screens/meta/UICaseOpenPickItem.h"
 #include "screens/meta/UINotEnoughCurrency.h"
 #include "screens/meta/UIOpenCasesPopup.h"
+#include "screens/meta/UIPackItem.h"
 #include "screens/meta/UIProcessing.h"
+#include "screens/meta/UIUnlockedPopup.h"
 #include "services/ads/AdsController.h"
 #include "support/Boot.h"
 
@@ -152,4 +155,38 @@ TEST(Processing, AVideoShowsItWithACloseButtonAndEachEventOnce) {
     App::ShowLoadingPopup(false);
     RunSeconds(0.5);
     EXPECT_FALSE(popup.Showing());
+}
+
+TEST(PackItem, ShowsTheAmountOnlyWhenThereIsMoreThanOne) {
+    BootToMenu();
+    Object& view = Spawn(R"({"anchor": "center", "components": {"UIPackItem": {"title": "Title", "value": "Value"}},
+        "children": [{"name": "Title", "components": {"Label": {}}}, {"name": "Value", "components": {"Label": {}}}]})",
+                         &UIControl::Instance()->Owner());
+    auto* coins = Content::Find<ItemData>("items/Coins");
+    const auto value = [&] { return Ref(view.FindDescendant("Value")); };
+    view.Require<UIPackItem>().Set(PackItem(coins, 1500));
+    EXPECT_EQ(value()->Require<Label>().Text(), "1,500");
+    view.Require<UIPackItem>().Set(PackItem(coins, 1));
+    EXPECT_FALSE(value()->IsActive());
+    view.Require<UIPackItem>().Set(PackItem(nullptr, 3));
+    EXPECT_FALSE(view.IsActive());
+}
+
+TEST(UnlockedPopup, RemembersHowItWasLastClosed) {
+    BootToMenu();
+    Object& popup =
+        Spawn(R"({"from": "ui/Popup", "components": {"UIUnlockedPopup": {}}})", &UIControl::Instance()->Owner());
+    auto& unlocked = popup.Require<UIUnlockedPopup>();
+    unlocked.Show("", nullptr);
+    EXPECT_FALSE(unlocked.Showing());
+    int closed = 0;
+    unlocked.Show("prop_main_daily", [&](UIPopupWindow&) { ++closed; });
+    unlocked.Cancel();
+    RunSeconds(1);
+    EXPECT_TRUE(UIUnlockedPopup::Cancelled);
+    unlocked.Show("prop_main_talents", [&](UIPopupWindow&) { ++closed; });
+    unlocked.CheckNow();
+    RunSeconds(1);
+    EXPECT_FALSE(UIUnlockedPopup::Cancelled);
+    EXPECT_EQ(closed, 2);
 }
