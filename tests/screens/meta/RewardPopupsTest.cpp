@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "framework/ui/UIControl.h"
 #include "progression/items/WeaponData.h"
+#include "progression/store/StoreItemPackData.h"
 #include "progression/store/StoreRandomItemPackData.h"
 #include "screens/meta/UIBuyItemThanks.h"
 #include "screens/meta/UICaseOpenPickItem.h"
@@ -189,4 +190,12 @@ TEST(UnlockedPopup, RemembersHowItWasLastClosed) {
     RunSeconds(1);
     EXPECT_FALSE(UIUnlockedPopup::Cancelled);
     EXPECT_EQ(closed, 2);
+}
+
+TEST(BuyItemThanks, TheMenuShowsWhatAPackGives) {
+    auto& popup = Popup<UIBuyItemThanks>();
+    UIControl::ShowThanks(&Loaded<StoreItemPackData>("packs/CoinChest"));
+    RunSeconds(1);
+    EXPECT_TRUE(popup.Showing());
+    EXPECT_EQ(CardCount(popup.Cards()), 1);
 }
