@@ -215,6 +215,8 @@ TEST_F(KitBots, ACharacterThatFallsFastGoesLimpAndGetsUpWhereItComesToRest) {
     Object& body = Spawn(R"({"from": "characters/SoldierRed", "position": [0, 0, 0], "components": {
         "Faller": {}, "CharacterRagdollSystem": {}}, "set": {
         "Hips:RigidBody.useGravity": true, "Chest:RigidBody.useGravity": true, "Head:RigidBody.useGravity": true,
+        "LeftUpperArm:RigidBody.useGravity": true, "RightUpperArm:RigidBody.useGravity": true,
+        "LeftForearm:RigidBody.useGravity": true, "RightForearm:RigidBody.useGravity": true,
         "LeftThigh:RigidBody.useGravity": true, "RightThigh:RigidBody.useGravity": true,
         "LeftShin:RigidBody.useGravity": true, "RightShin:RigidBody.useGravity": true}})");
     auto& ragdoll = body.Require<CharacterRagdollSystem>();
