@@ -63,7 +63,7 @@ void HUDSystem::Describe(Type<HUDSystem>& type) {
         .Field("matchWidthOrHeight", &HUDSystem::matchWidthOrHeight)
         .Field("AutoScale", &HUDSystem::_autoScale)
         .Field("TextStyle", &HUDSystem::_textStyle)
-        .Readout("showHUD", &HUDSystem::_showHUD)
+        .Field("showHUD", &HUDSystem::_showHUD)
         .Readout("markers", [](const HUDSystem& system) { return static_cast<int>(system._huds.size()); });
 }
 
@@ -208,8 +208,8 @@ void HUDSystem::DrawLabel(const HudInfo& info, Vec2 point, float distance, float
 
     std::string label = info.text;
     if (info.showDistance) {
-        const std::string metres = "<color=whitte>[" + Format("{0:N0}m", distance) + "]</color>";
-        label = info.text.empty() ? metres : info.text + "\n" + metres;
+        const std::string metres = Format("{0:N0}m", distance) + "]</color>";
+        label = info.text.empty() ? "<color=whitte>[" + metres : info.text + "\n<color=whitte>[" + metres;
     }
     const Vec2 size = Overlay::Measure(label, _textStyle);
     const Vec2 corner(point.x - size.x / 2 + LabelInset, point.y - size.y / 2 - (iconHeight / 2 + LabelInset));

@@ -65,7 +65,7 @@ TEST(KillFeedLine, WritesFlagsNamesAndIconsInTheirOrderAndColours) {
           .KilledTeam = Team::None},
          "<color=#FF4D4D><lt>size=90>Big</color><sprite=\"EmojiWeapons\" index=1><color=#FFFFFF>x<lt>/color></color>"},
     };
-    for (const auto& [feed, expected] : cases) EXPECT_EQ(UIKillFeedItem::KillMessage(feed), expected) << expected;
+    for (const auto& [feed, expected] : cases) EXPECT_EQ(UIKillFeedItem::OnKillMessage(feed), expected) << expected;
 }
 
 TEST(KillFeedLine, AnnouncesAJoinWithTheTeamsNameInItsColour) {
@@ -73,11 +73,11 @@ TEST(KillFeedLine, AnnouncesAJoinWithTheTeamsNameInItsColour) {
     QMNetwork::SetNickName(Local);
     const KillFeed bot{
         .Killer = "Kozi", .KillerCountryCode = "KE", .Message = "kf_msg_join", .KillerTeam = Team::Team2};
-    EXPECT_EQ(UIKillFeedItem::TeamHighlightMessage(bot),
+    EXPECT_EQ(UIKillFeedItem::OnTeamHighlightMessage(bot),
               "<sprite=\"EmojiFlags\" name=\"ke\"> <color=#FF4D4D>Kozi</color> joined <color=#FF4D4D>Vipers</color>");
 
     const KillFeed player{.Killer = Local, .Message = "kf_msg_join", .KillerTeam = Team::Team1};
-    EXPECT_EQ(UIKillFeedItem::TeamHighlightMessage(player),
+    EXPECT_EQ(UIKillFeedItem::OnTeamHighlightMessage(player),
               "<color=#FFB627>AmberFox</color> joined <color=#3DA5FF>Kestrels</color>");
 }
 

@@ -216,7 +216,7 @@ TEST_F(RoundHud, MarksEachHitTowardsTheShooterAndShowsTheHealth) {
 }
 
 TEST_F(RoundHud, ShowsATeamMatesNameOnlyNearTheMiddleOfTheView) {
-    Camera& camera = *Match().RoomCamera;
+    Camera& camera = Spawn(R"({"components": {"Camera": {}}})").Require<Camera>();
     Match().SetCameraRendered(&camera);
     Time::SetScale(0);
     RunFrames();
@@ -241,6 +241,9 @@ TEST_F(RoundHud, ShowsATeamMatesNameOnlyNearTheMiddleOfTheView) {
     MultiPlayerGameData::Instance()->AutoHideNameByAngle = false;
     lookAt(*blue[0], 30);
     EXPECT_TRUE(friendName(*blue[0]).IsEnabled());
+
+    camera.Owner().SetActive(false);
+    EXPECT_EQ(Match().CameraRendered(), Camera::Main()) << "a camera that has gone out is not faced";
 }
 
 TEST_F(RoundHud, ShowsTeamMatesOnTheMinimapButNeverEnemies) {

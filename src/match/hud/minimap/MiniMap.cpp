@@ -149,6 +149,7 @@ void MiniMap::OnCreate() {
     DeafultMapRot = MMCamera ? Math::EulerAngles(MMCamera->Owner().Rotation()) : Vec3(LookingDown, 0, 0);
     DefaultRotationCircle = useCompassRotation;
     if (PlayerIcon) {
+        PlayerIconTransform = PlayerIcon->Owner().Find<UIRect>();
         if (PlayerIconSprite) PlayerIcon->SetSprite(PlayerIconSprite);
         PlayerIcon->SetColor(playerColor);
     }
@@ -215,7 +216,10 @@ void MiniMap::BuildMap() {
 
 Sequence MiniMap::NoteCameraHeight() {
     co_await Seconds(CameraSettle);
-    if (MMCamera) _defaultYCameraPosition = MMCamera->Owner().Position().y;
+    if (!MMCamera) co_return;
+
+    defaultYCameraPosition = MMCamera->Owner().Position().y;
+    getDelayPositionCamera = true;
 }
 
 Sequence MiniMap::FadeIn() {
@@ -281,16 +285,15 @@ void MiniMap::FollowTarget() {
         wanted.y = 2 * target.y + MaxZoom + MinZoom / 2;
     }
     wanted += DragOffset;
-    if (PlayerIcon && MiniMapUIRoot) {
+    if (PlayerIconTransform && MiniMapUIRoot) {
         const Vec3 viewport = MMCamera->WorldToViewport(target);
-        PlayerIcon->Owner().Require<UIRect>().SetPosition(
-            MiniMapUtils::CalculateMiniMapPosition(viewport, *MiniMapUIRoot));
+        PlayerIconTransform->SetPosition(MiniMapUtils::CalculateMiniMapPosition(viewport, *MiniMapUIRoot));
     }
     rig.SetPosition(Math::Lerp(rig.Position(), wanted, Time::Delta() * FollowSpeed));
 
-    if (_plane && _defaultYCameraPosition && WorldSpace) {
+    if (_plane && getDelayPositionCamera && WorldSpace) {
         Vec3 at = _plane->Position();
-        at.y = WorldSpace->Position().y - (*_defaultYCameraPosition - rig.Position().y);
+        at.y = WorldSpace->Position().y - (defaultYCameraPosition - rig.Position().y);
         _plane->SetPosition(at);
     }
 }

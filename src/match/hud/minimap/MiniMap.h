@@ -147,7 +147,9 @@ private:
     bool DefaultRotationMode = true, DefaultRotationCircle = false;
     Engine::Vec3 DeafultMapRot{0};
     Engine::Ref<Engine::Object> _plane, _areaInstance;
-    std::optional<float> _defaultYCameraPosition;  ///< Once the map camera has settled.
+    float defaultYCameraPosition = 0;     ///< The map camera's height once it has settled,
+    bool getDelayPositionCamera = false;  ///< which has been noted.
+    Engine::Ref<Engine::UIRect> PlayerIconTransform;
     Engine::Ref<MiniMapCompass> _compass;
     std::function<void(Engine::Vec3)> _onPositionSelectect;
     std::unique_ptr<Engine::Material> _planeMaterial;

@@ -83,10 +83,14 @@ void MiniMapItem::CreateIcon() {
 
     Object& made = Instantiate(*original, &parent->Owner());
     made.SetActive(true);
+    // Among the frame's own parts, the icons lie where the others do: under the compass and the buttons.
+    const UIRect* icons = _miniMap->IconsParent.Get();
+    if (icons && icons != parent && icons->Owner().Parent() == &parent->Owner())
+        made.SetSiblingIndex(icons->Owner().SiblingIndex() + 1);
     _cacheItem = made.Find<IconItem>();
     if (auto* rect = made.Find<UIRect>()) rect->SetPosition({0, 0});
     if (auto* graphic = _cacheItem ? _cacheItem->Graphic() : nullptr) graphic->SetBlocksPointers(isInteractable);
-    _graphicRect = made.Find<UIRect>();
+    RectRoot = made.Find<UIRect>();
     if (!_cacheItem) return;
 
     if (m_IconType == IconType::Player) return DestroyItem(true);
@@ -141,8 +145,7 @@ Vec2 MiniMapItem::Placement(Vec3 viewport, Vec2 frame, bool& onEdge) const {
 
 void MiniMapItem::OnFrame() {
     Camera* camera = MiniMap::MiniMapCamera();
-    if (!Target || !_miniMap || !_cacheItem || !camera || !IsShown() || !_graphicRect || !_miniMap->MiniMapUIRoot)
-        return;
+    if (!Target || !_miniMap || !_cacheItem || !camera || !IsShown() || !RectRoot || !_miniMap->MiniMapUIRoot) return;
 
     if (isHoofdPunt) {
         const Object& mapTarget = _miniMap->Target();
@@ -152,7 +155,8 @@ void MiniMapItem::OnFrame() {
     const Vec3 point = Target->Position() + OffSet;
     const Vec2 frame = _miniMap->MiniMapUIRoot->Size();
     bool onEdge = false;
-    Vec2 position = Placement(camera->WorldToViewport(point), frame, onEdge);
+    screenPos = camera->WorldToViewport(point);
+    Vec2 position = Placement(screenPos, frame, onEdge);
     if (_miniMap->useCompassRotation) {
         const Vec3 away = Math::Inverse(camera->Owner().Rotation()) * (point - _miniMap->Target().Position());
         const Vec2 d = Math::Normalized(Vec2(away.x, away.y)) / 2.0f;
@@ -161,13 +165,13 @@ void MiniMapItem::OnFrame() {
         if (onEdge) position = rim;
     }
 
-    _graphicRect->SetPosition(position);
+    RectRoot->SetPosition(position);
     if (UIRect* area = _cacheItem->CircleArea()) area->SetPosition(position);
     const float wanted = (onEdge ? OffScreenSize : Size) * _miniMap->IconMultiplier;
     _shownSize = Math::Lerp(_shownSize, wanted, Time::Delta() * SizeEasing);
-    _graphicRect->SetSize(Vec2(_shownSize));
+    RectRoot->SetSize(Vec2(_shownSize));
 
-    Object& icon = _graphicRect->Owner();
+    Object& icon = RectRoot->Owner();
     if (_miniMap->RotationAlwaysFront) {
         icon.SetLocalRotation(Quat(1, 0, 0, 0));
     } else {

@@ -68,7 +68,8 @@ private:
     void TakeSide(bool teamMate);
 
     Engine::Ref<IconItem> _cacheItem;
-    Engine::Ref<Engine::UIRect> _graphicRect;
+    Engine::Ref<Engine::UIRect> RectRoot;  ///< The icon's.
+    Engine::Vec3 screenPos{0};             ///< Where the map camera sees the marked point.
     Engine::Ref<MiniMap> _miniMap;
     float _shownSize = 0;
 };
