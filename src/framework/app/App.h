@@ -9,6 +9,7 @@ class DailyQuestManager;
 class Inventory;
 class Offers;
 class ProfileData;
+class RegionData;
 class SocialManager;
 class StatisticManager;
 class Store;
@@ -64,6 +65,8 @@ public:
     static void GoToMenu(UIScreenType screen) { Instance()->GoToMenuInternal(screen); }
     /// Starts a level, by way of the loading scene. That calls the next two.
     static void LoadingLevel();
+    /// The campaign's level start: a level of a region, from 0, in that region's mission scene.
+    static void LoadingMission(RegionData& region, int level);
     /// Loads the selected scene, and holds it.
     static void LoadingLevelScene();
     static void ActivateScene() { Instance()->SceneActivation(AppState::Level); }
