@@ -37,6 +37,7 @@ constexpr float FirstSpawnDelay = 2;  ///< Seconds.
 constexpr float SpawnCheckInterval = 0.2f;
 constexpr float LeastEndgameDelay = 2;
 constexpr float NoClipWait = 1, AfterInterstitialWait = 1;
+constexpr float CorpseTime = 10;  ///< Seconds for which a fallen enemy lies.
 
 void PlayClip(const AudioClipInfo& clip) {
     if (clip.Clip()) SoundManager::PlayClip(clip);
@@ -250,7 +251,8 @@ void GameManager::SpawnEnemy() {
 
 Object* GameManager::FreeSpawnPosition() const {
     for (Object* place : _enemiesSpwanPosition) {
-        if (place && Physics::OverlapSphere(place->Position(), _checkRadiu, {_checkLayerMask}).empty()) return place;
+        const Physics::Filter characters{_checkLayerMask, Physics::Triggers::Include};
+        if (place && Physics::OverlapSphere(place->Position(), _checkRadiu, characters).empty()) return place;
     }
     return nullptr;
 }
@@ -307,8 +309,9 @@ void GameManager::ReadInput() {
     if (active && active->IsPicked()) inventory->ActivateWeapon(inventory->GetLastWeaponID());
 }
 
-void GameManager::OnEnemyDeath(Object& /*enemy*/, bool headshot) {
+void GameManager::OnEnemyDeath(Object& enemy, bool headshot) {
     --aliveEnemiesCount;
+    Destroy(enemy, CorpseTime);
     if (_paid) return;
 
     ++deathEnemiesCount;
