@@ -42,16 +42,26 @@ bool RoundHasBegun() {
     return GameRuntime::IsMultiplayer && GameManagerMultiPlayer::Instance()->GameMatchSate == GameMatchState::Playing;
 }
 
+void LeaveToMenu() {
+    if (GameRuntime::IsMultiplayer) GameManagerMultiPlayer::Instance()->Leave();
+    if (GameManager* mission = GameManager::Instance()) mission->LoadHomeScreen();
+}
+
+/// What the loading screen does once its search has run: loads the chosen level and lets it in.
+void FinishLoading(Driver& driver) {
+    Await(driver, "the loading scene", [] { return Scene::Name() == "Loading"; });
+    App::LoadingLevelScene();
+    App::ActivateScene();
+}
+
 void StartMatch(Driver& driver, const Arguments& arguments) {
     const SceneInfo scene = ChosenScene(arguments);
-    if (GameRuntime::IsMultiplayer) GameManagerMultiPlayer::Instance()->Leave();
+    LeaveToMenu();
     Await(driver, "the menu", [] { return Scene::Name() == "Menu"; });
 
     App::SetSelectedScene(&scene);
     App::LoadingLevel();
-    Await(driver, "the loading scene", [] { return Scene::Name() == "Loading"; });
-    App::LoadingLevelScene();
-    App::ActivateScene();
+    FinishLoading(driver);
     Await(driver, "the round", RoundHasBegun);
 }
 
@@ -70,15 +80,17 @@ void StartMission(Driver& driver, const Arguments& arguments) {
     if (level < 1 || level > chosen.CurrentLevel() + 1 || level != std::floor(level))
         throw Failure(fmt::format("level {} of region {} is not open", level, region));
 
-    if (GameRuntime::IsMultiplayer) GameManagerMultiPlayer::Instance()->Leave();
-    if (GameManager::Instance()) App::GoToMenu(UIScreenType::Map);
+    LeaveToMenu();
     Await(driver, "the menu", [] { return Scene::Name() == "Menu"; });
 
     App::LoadingMission(chosen, static_cast<int>(level) - 1);
-    Await(driver, "the loading scene", [] { return Scene::Name() == "Loading"; });
-    App::LoadingLevelScene();
-    App::ActivateScene();
+    FinishLoading(driver);
     Await(driver, "the mission", MissionHasBegun);
+}
+
+void Loading(Driver& driver, const Arguments&) {
+    FinishLoading(driver);
+    Await(driver, "the level", [] { return Scene::Name() != "Loading"; });
 }
 
 Json Describe(const MultiPlayer& actor, int kills, int deaths) {
@@ -126,5 +138,6 @@ DRIVE_COMMAND(StartMatch, "match [PLAYERS] [S] [MAP]");
 DRIVE_COMMAND(Score, "score");
 DRIVE_COMMAND(SwitchAutopilot, "autopilot on|off");
 DRIVE_COMMAND(StartMission, "mission [REGION [LEVEL]]");
+DRIVE_COMMAND(Loading, "loading");
 
 }  // namespace Drive

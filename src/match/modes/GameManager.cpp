@@ -177,6 +177,8 @@ void GameManager::Initialize() {
     SetGameState(GameState::PLAYING);
     PlayClip(_startClip);
     OnEnemyDie.Raise(0, totalEnemiesCount);
+    // So that the clock shows from the start.
+    OnTimeCounterDown.Raise(_timeLeft);
     if (fadeScreen) fadeScreen->FadeOut(false);
 }
 

@@ -5,6 +5,8 @@
 #include "player/controller/IHealth.h"
 #include "player/controller/Names.h"
 #include "progression/profile/ProfileData.h"
+#include "screens/results/UIContinueScreen.h"
+#include "services/ads/AdsController.h"
 #include "support/Boot.h"
 
 using namespace Engine;
@@ -35,8 +37,10 @@ protected:
 };
 
 TEST(MissionRules, GrowWithTheLevel) {
-    const struct { int level, enemies, seconds; float health; } cases[] = {
-        {1, 5, 450, 54}, {2, 8, 540, 56}, {3, 9, 570, 57}, {40, 46, 1680, 105}};
+    const struct {
+        int level, enemies, seconds;
+        float health;
+    } cases[] = {{1, 5, 450, 54}, {2, 8, 540, 56}, {3, 9, 570, 57}, {40, 46, 1680, 105}};
     const MissionRules rules;
     for (const auto& [level, enemies, seconds, health] : cases) {
         EXPECT_EQ(rules.EnemiesOf(level), enemies) << level;
@@ -114,6 +118,31 @@ TEST_F(Mission, EnemiesSpawnOnlyWhereNoCharacterIsNearAndAtMostThreeAtOnce) {
     }
     EXPECT_GE(mission.SpwanedEnemiesCount(), 2);
     EXPECT_LE(mostAlive, 3);
+}
+
+TEST_F(Mission, ADeathOffersOneContinueThatAWatchedVideoTurnsIntoAWholeLife) {
+    for (const bool taken : {true, false}) {
+        GameManager& mission = Begin();
+        ASSERT_TRUE(App::Ads().CanShowIncentivizedVideo());
+        Trivex::IHealth& health = Player().Require<Trivex::FPController>().Health();
+        health.SetHealth(0);
+        RunFrames(2);
+        auto& offer = *Scene::Find<UIContinueScreen>();
+        ASSERT_TRUE(offer.Showing()) << taken;
+        EXPECT_EQ(mission.GetGameState(), GameState::PAUSED);
+
+        if (taken) offer.OnContinueClick();
+        RunSeconds(7);
+        EXPECT_EQ(mission.GetGameSubState(), taken ? GameSubState::PLAYING : GameSubState::GAMEOVER) << taken;
+        if (!taken) continue;
+
+        EXPECT_EQ(health.GetHealth(), health.GetMaxHealth());
+        EXPECT_TRUE(mission.Playing());
+        health.SetHealth(0);
+        RunFrames(2);
+        EXPECT_FALSE(offer.Showing()) << "one continue a mission";
+        EXPECT_EQ(mission.GetGameSubState(), GameSubState::GAMEOVER);
+    }
 }
 
 }  // namespace
