@@ -12,6 +12,12 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:swrast_dri.so\nleak:libdbus-1.so\n";
 }
+
+/// The leak checker misreads the dynamic thread-local blocks of the rasteriser's libraries on this C library and
+/// crashes at exit, depending on where the program happens to lie. Those blocks hold none of our memory.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace Engine::Window {

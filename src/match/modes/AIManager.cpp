@@ -8,6 +8,7 @@
 #include "match/modes/Flags.h"
 #include "match/modes/GameManagerMultiPlayer.h"
 #include "match/modes/GameText.h"
+#include "match/modes/KillFeedManager.h"
 #include "match/modes/MultiPlayerGameData.h"
 #include "match/room/QMNetwork.h"
 
@@ -66,6 +67,9 @@ void AIManager::Join(Team team) {
     bot->AICountryCode = Flags::GetRandomCountryCode();
     BotsStatistics.push_back({.Name = bot->AIName(), .CountryCode = bot->AICountryCode, .Team = team});
     CheckPlayerSlot(*bot, team);
+    if (KillFeedManager* feed = KillFeedManager::Instance())
+        feed->SendTeamHighlightMessageEvent(bot->AIName(), bot->AICountryCode, GameManagerMultiPlayer::JoinMessage,
+                                            team);
     Enter(*bot);
 }
 

@@ -1,17 +1,23 @@
 #include "match/modes/GameManagerMultiPlayer.h"
 
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "framework/app/App.h"
 #include "match/bots/brain/TargetScript.h"
 #include "match/modes/EventHandler.h"
 #include "match/modes/GameRuntime.h"
 #include "match/modes/IGameModeLogic.h"
+#include "match/modes/KillFeedManager.h"
 #include "match/modes/MultiPlayerGameData.h"
 #include "match/modes/SpwanPoint.h"
 #include "match/room/QMNetwork.h"
+#include "player/controller/Names.h"
+#include "player/inventory/SimpleInventoryMobile.h"
 #include "progression/items/CharacterData.h"
 #include "progression/profile/ProfileData.h"
+#include "screens/hud/UIReference.h"
+#include "screens/menu/UIFadeScreen.h"
 
 using namespace Engine;
 using QMFramework::App;
@@ -57,6 +63,8 @@ void GameManagerMultiPlayer::OnDestroy() {
 
 void GameManagerMultiPlayer::OnMatchStart() {
     SpawnPlayer(Team::Team1);
+    if (KillFeedManager* feed = KillFeedManager::Instance())
+        feed->SendTeamHighlightMessageEvent(LocalName(), LocalActor->CountryCode, JoinMessage, Team::Team1);
 }
 
 void GameManagerMultiPlayer::OnLocalPlayerDeath() {
@@ -69,6 +77,7 @@ bool GameManagerMultiPlayer::SpawnPlayer(Team team) {
     if (!GameFinish) LocalPlayerTeam = team;
     const bool spawned = !GameFinish && PlaceBody(team);
     ShowRoomCamera(!spawned);
+    if (UIFadeScreen* fade = spawned ? FadeScreen() : nullptr) fade->FadeOut(false);
     return spawned;
 }
 
@@ -193,7 +202,30 @@ void GameManagerMultiPlayer::OnGameTimeFinish(bool gameOver) {
 }
 
 void GameManagerMultiPlayer::Leave() {
-    App::GoToMenu(QMFramework::UIScreenType::Home);
+    if (std::exchange(_leaving, true)) return;
+
+    const auto goHome = [] { App::GoToMenu(QMFramework::UIScreenType::Home); };
+    if (UIFadeScreen* fade = FadeScreen()) return fade->FadeIn(false, goHome);
+    goHome();
+}
+
+void GameManagerMultiPlayer::OnFrame() {
+    if (Input::WasReleased(Trivex::INC::SWITCH_WEAPON)) SwitchWeapon();
+    if (!Input::WasPressed(Trivex::INC::PAUSE)) return;
+    if (auto reference = UIReference::Instance()) reference->ShowSettingPopup(true);
+}
+
+void GameManagerMultiPlayer::SwitchWeapon() const {
+    auto* inventory = LocalPlayer ? LocalPlayer->Find<Trivex::SimpleInventoryMobile>() : nullptr;
+    if (!inventory) return;
+
+    const bool holdsPrimary = inventory->GetActiveWeaponID() == inventory->PrimaryWeapon();
+    inventory->ActivateWeapon(holdsPrimary ? inventory->SecondaryWeapon() : inventory->PrimaryWeapon());
+}
+
+UIFadeScreen* GameManagerMultiPlayer::FadeScreen() {
+    const auto reference = UIReference::Instance();
+    return reference ? reference->FadeScreen() : nullptr;
 }
 
 Camera* GameManagerMultiPlayer::CameraRendered() const {

@@ -9,6 +9,7 @@ class Camera;
 }
 class IGameModeLogic;
 class SpwanPoint;
+class UIFadeScreen;
 
 enum class GameMatchState { Starting, Playing, Waiting, Finishing };
 
@@ -20,6 +21,8 @@ public:
 
     /// The hook order of a match's managers: after the room, and before everything that uses them.
     static constexpr int ManagerOrder = -100;
+    /// The text key of the kill feed's line for someone who joins.
+    static constexpr const char* JoinMessage = "kf_msg_join";
 
     static void Describe(Engine::Type<GameManagerMultiPlayer>& type);
 
@@ -48,7 +51,7 @@ public:
     bool IsLocalPlayerWin() const;
 
     void OnGameTimeFinish(bool gameOver);
-    /// Back to the home screen.
+    /// Fades to the home screen. Once under way it ignores further calls.
     void Leave();
 
     /// What name plates and billboards face. Null when there is no camera at all.
@@ -76,6 +79,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnFrame() override;
 
     void OnMatchStart();
     void OnLocalPlayerDeath();
@@ -83,9 +87,13 @@ private:
     bool PlaceBody(Team team);
     void ShowRoomCamera(bool shown) const;
     SpawnPoints& SpawnPointsOf(Team team);
+    static UIFadeScreen* FadeScreen();
+    /// To the other of the two weapons carried.
+    void SwitchWeapon() const;
 
     SpawnPoints _team1SpwanPoints, _team2SpwanPoints, _allSpwanPoints;
     Engine::Ref<Engine::Camera> _cameraRender;
     ::GameMode _gameMode = ::GameMode::TDM;
     bool _gameModeDownloaded = false;
+    bool _leaving = false;
 };

@@ -121,7 +121,8 @@ void FPController::OnFrame() {
     _viewSmoother.ShowFrame(*_camera);
     _cameraLook.UpdateCursorLock();
     if (GameRuntime::GamePlaying()) {
-        _cameraLook.RotationHandler();
+        // A dead player's look input turns the kill camera instead.
+        if (IsAlive()) _cameraLook.RotationHandler();
         ProcessingSubSystems();
         ProcesingLanding();
     }

@@ -4,11 +4,14 @@
 #include "framework/app/App.h"
 #include "framework/audio/SoundManager.h"
 #include "match/bots/brain/TargetScript.h"
+#include "match/hud/HUDPlayerHitMaker.h"
+#include "match/hud/KillCam.h"
 #include "match/modes/AIManager.h"
 #include "match/modes/DamageData.h"
 #include "match/modes/EventHandler.h"
 #include "match/modes/GameManagerMultiPlayer.h"
 #include "match/modes/GameRuntime.h"
+#include "match/modes/KillFeedManager.h"
 #include "match/modes/MultiPlayerGameData.h"
 #include "match/modes/RemoteBodyManager.h"
 #include "match/room/QMNetwork.h"
@@ -136,10 +139,11 @@ void FPHealth::TakeDamage(int amount) {
     TakePlainDamage(amount, DamageCause::Map);
 }
 
-void FPHealth::TakeDamage(int amount, Object* /*from*/) {
+void FPHealth::TakeDamage(int amount, Object* from) {
     if (!CanBeHurt()) return;
 
     TakeDamage(amount);
+    HUDPlayerHitMaker::CreateHitMarkerObject(&Owner(), from, false);
 }
 
 bool FPHealth::TakeDamage(const DamageData& data) {
@@ -155,11 +159,16 @@ void FPHealth::TakePlainDamage(int amount, DamageCause cause) {
 
 void FPHealth::Suffer(int amount, const DamageData& blow) {
     Store(std::max(Math::Saturate(std::int64_t{_health} - amount), _minHealth));
-    if (IsAlive() || !GameRuntime::IsMultiplayer) return Flinch();
+    Object* attacker = blow.SourceActor ? blow.SourceActor->Actor.Get() : nullptr;
+    if (IsAlive() || !GameRuntime::IsMultiplayer) {
+        Flinch();
+        return HUDPlayerHitMaker::CreateHitMarkerObject(&Owner(), attacker, false);
+    }
 
     ReportAlive(false);
     EventHandler::FireLocalPlayerDeath();
     Die(blow);
+    HUDPlayerHitMaker::CreateHitMarkerObject(&Owner(), attacker, true);
 }
 
 void FPHealth::Flinch() {
@@ -175,9 +184,37 @@ void FPHealth::Die(const DamageData& blow) {
     if (_soundScript) _soundScript->PlayDeathClip();
     if (_bodyManager) _bodyManager->SetLocalRagdoll();
     if (auto* target = Find<Ostrel::TargetScript>()) target->SetEnabled(false);
+    ShowKillCamera(blow);
 
     if (auto* inventory = Find<IInventory>()) inventory->Drop();
+    ReportDeath(blow);
     if (AIManager* bots = AIManager::Instance()) bots->SetBotKill(blow.From);
+}
+
+void FPHealth::ShowKillCamera(const DamageData& blow) const {
+    const Ref<MultiPlayerGameData> data = MultiPlayerGameData::Instance();
+    GameManagerMultiPlayer* match = GameManagerMultiPlayer::Instance();
+    if (!data || !data->KillCamPrefab || !match) return;
+
+    Object& camera = Instantiate(*data->KillCamPrefab, Owner().Position(), Owner().Rotation());
+    match->KillCameraCache = &camera;
+    auto* view = camera.Find<KillCam>();
+    if (!view) return;
+
+    if (data->killCameraType == KillCameraType::OrbitTarget) view->SetTarget(blow.Actor, blow.Cause, blow.From);
+    if (data->killCameraType == KillCameraType::ObserveDeath) view->PositionedAndLookAt(Owner());
+}
+
+void FPHealth::ReportDeath(const DamageData& blow) const {
+    KillFeedManager* feed = KillFeedManager::Instance();
+    // A fall or a blast has nobody to name.
+    if (!feed || blow.From.empty()) return;
+
+    const Player& self = QMNetwork::LocalPlayer();
+    const MultiPlayer* killer = blow.SourceActor.get();
+    feed->SendKillMessageEvent(blow.From, Owner().Name(), blow.GunId.Get(), killer ? killer->Team : Team::None,
+                               PlayerExtensions::GetPlayerTeam(&self), blow.IsHeadShot(),
+                               killer ? killer->CountryCode : std::string(), self.CountryCode());
 }
 
 void FPHealth::Store(int value) {

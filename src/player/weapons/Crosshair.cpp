@@ -25,7 +25,9 @@ void Crosshair::AnimationState::Describe(Type<AnimationState>& type) {
 }
 
 void Crosshair::Describe(Type<Crosshair>& type) {
-    type.Field("mode", &Crosshair::_mode)
+    type.Readout("tracked", &Crosshair::_tracked)
+        .Readout("goalInRange", &Crosshair::GoalInRange)
+        .Field("mode", &Crosshair::_mode)
         .Field("animationStates", &Crosshair::_animationStates)
         .Field("preset", &Crosshair::_preset)
         .Field("crosshairColor", &Crosshair::_crosshairColor)

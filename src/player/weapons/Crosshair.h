@@ -32,6 +32,7 @@ public:
     bool GoalInRange() const;
     void SetGoalInRange(bool inRange);
     /// A tracked crosshair takes its other colour.
+    bool IsTracked() const { return _tracked; }
     void SetTracked(bool tracked) { _tracked = tracked; }
     void PlayHitEffect() { _hitEffectColor.a = 1; }
 

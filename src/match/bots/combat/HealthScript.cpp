@@ -14,6 +14,7 @@
 #include "match/modes/AIManager.h"
 #include "match/modes/EventHandler.h"
 #include "match/modes/GameManagerMultiPlayer.h"
+#include "match/modes/KillFeedManager.h"
 #include "match/modes/MultiPlayerGameData.h"
 #include "match/room/QMNetwork.h"
 #include "player/inventory/WeaponID.h"
@@ -171,13 +172,20 @@ void HealthScript::KillAI() {
 
 void HealthScript::CreditKill(const DamageData& record) {
     const MultiPlayer& killer = *record.SourceActor;
+    const AIAgent& victim = *_myAIBaseScript->Agent();
+    const auto report = [&](const std::string& killerCountryCode) {
+        if (KillFeedManager* feed = KillFeedManager::Instance())
+            feed->SendKillMessageEvent(killer.Name, victim.AIName(), record.GunId.Get(), killer.Team, victim.AITeam,
+                                       record.IsHeadShot(), killerCountryCode, victim.AICountryCode);
+    };
     if (!killer.IsRealPlayer) {
         if (AIManager* manager = AIManager::Instance()) manager->SetBotKill(killer.Name);
-        return;
+        return report(killer.CountryCode);
     }
     if (record.From != QMNetwork::NickName()) return;
 
     PlayerExtensions::PostKill(QMNetwork::LocalPlayer(), 1);
+    report(QMNetwork::LocalPlayer().CountryCode());
     if (GameManagerMultiPlayer* match = GameManagerMultiPlayer::Instance())
         match->SetPoint(1, GameMode::TDM, killer.Team);
     EventHandler::FireLocalKillEvent({.Killer = QMNetwork::NickName(),

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Trivex {
+
+class FPController;
+
+/// Shows the on-screen aim button only while the weapon in hand can aim, and lets go of it at every weapon change.
+class MobileInputControlExt : public Engine::Component {
+public:
+    static void Describe(Engine::Type<MobileInputControlExt>& type);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnWeaponChanged();
+    void ShowAimButton() const;
+
+    Engine::Ref<FPController> _player;  ///< The one above it, unless content names another.
+    Engine::Ref<Engine::Object> _aim;
+};
+
+}  // namespace Trivex

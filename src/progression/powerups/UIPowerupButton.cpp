@@ -1,0 +1,55 @@
+#include "progression/powerups/UIPowerupButton.h"
+
+#include "engine/canvas/Label.h"
+#include "engine/input/Input.h"
+#include "progression/powerups/PowerupData.h"
+#include "progression/powerups/PowerupManager.h"
+
+using namespace Engine;
+
+namespace QMFramework {
+
+REGISTER_TYPE(UIPowerupButton);
+
+void UIPowerupButton::Describe(Type<UIPowerupButton>& type) {
+    type.Field("powerupCount", &UIPowerupButton::_powerupCount)
+        .Field("plusObject", &UIPowerupButton::_plusObject)
+        .Field("powerupData", &UIPowerupButton::_powerupData)
+        .Field("input", &UIPowerupButton::_input)
+        .Field("disabled", &UIPowerupButton::_disabled)
+        .Readout("Amount", &UIPowerupButton::Amount)
+        .Method("OnPressed", &UIPowerupButton::OnPressed);
+}
+
+int UIPowerupButton::Amount() const {
+    return _powerupData ? _powerupData->Amount() : 0;
+}
+
+void UIPowerupButton::OnFirstFrame() {
+    if (!_powerupData) return;
+
+    _powerupData->AmountChanged.Subscribe(this, [this](int, int) { Refresh(); });
+    Refresh();
+}
+
+void UIPowerupButton::OnFrame() {
+    // Keys wait while the game stands, as the button does under the pause window.
+    if (!_input.empty() && Time::Scale() > 0 && Input::WasPressed(_input)) OnPressed();
+}
+
+void UIPowerupButton::Refresh() {
+    const int amount = Amount();
+    if (_plusObject) _plusObject->SetActive(amount <= 0);
+    if (!_powerupCount) return;
+
+    _powerupCount->Owner().SetActive(amount > 0);
+    if (amount > 0) _powerupCount->SetText(std::to_string(amount));
+}
+
+void UIPowerupButton::OnPressed() {
+    if (_disabled || Amount() <= 0) return;
+
+    if (PowerupManager* manager = PowerupManager::Instance()) manager->ActivatePowerup(_powerupData);
+}
+
+}  // namespace QMFramework

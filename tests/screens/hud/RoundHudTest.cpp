@@ -1,0 +1,173 @@
+#include "engine/canvas/Label.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/controls/Toggle.h"
+#include "engine/input/Input.h"
+#include "match/bots/AIAgent.h"
+#include "match/bots/combat/HealthScript.h"
+#include "match/modes/AIManager.h"
+#include "match/modes/DamageData.h"
+#include "match/modes/GameManagerMultiPlayer.h"
+#include "screens/hud/UIPause.h"
+#include "screens/hud/UIReference.h"
+#include "screens/hud/UIScoreboard.h"
+#include "screens/hud/UISettingPopup.h"
+#include "support/Boot.h"
+
+using namespace Engine;
+using namespace Testing;
+using QMFramework::App;
+using testing::ElementsAre;
+
+namespace {
+
+std::string TextOf(const Object& root, std::string_view name) {
+    return root.FindDescendant(name)->Require<Label>().Text();
+}
+
+Object& OnCanvas(const std::string& from) {
+    return Spawn(R"({"components": {"Canvas": {}}, "children": [{"from": ")" + from + R"("}]})").Child(0);
+}
+
+/// A team round on a bare floor, with its screens.
+class RoundScreens : public testing::Test {
+protected:
+    void Begin(std::uint8_t players) {
+        BootApp();
+        QMNetwork::SetNickName("AmberFox");
+        QMNetwork::CreateRoom("Room", {players, "", {{PropertiesKeys::RoomTimeKey, 300}}});
+        Scene::LoadNow("test/WalledRound");
+        RunFrames();
+    }
+
+    static UIReference& Screens() { return *UIReference::Instance(); }
+    static UIScoreboard& Board() { return *Scene::Find<UIScoreboard>(Inactive::Include); }
+
+    /// The names of one team's rows, top first.
+    static std::vector<std::string> Column(const char* team) {
+        std::vector<std::string> names;
+        const Object& rows = *Board().Owner().FindDescendant(team)->FindDescendant("Rows");
+        for (int i = 0; i < rows.ChildCount(); ++i) names.push_back(rows.Child(i).Name());
+        return names;
+    }
+};
+
+}  // namespace
+
+TEST(UIMatchTimer, ShowsMinutesAndSecondsAndCountsTheLastTenDown) {
+    QMNetwork::CreateRoom("Room", {});
+    const Object& bar = OnCanvas("hud/MatchBar");
+    const struct {
+        int seconds;
+        const char *clock, *countdown;
+    } cases[] = {{6000, "100:00", ""}, {600, "10:00", ""}, {11, "00:11", ""}, {10, "00:10", "10"}, {0, "00:00", "0"}};
+    for (const auto& [seconds, clock, countdown] : cases) {
+        QMNetwork::CurrentRoom()->SetCustomProperty(PropertiesKeys::RoomTimeRemainKey, seconds);
+        EXPECT_EQ(TextOf(bar, "Time"), clock) << seconds;
+        EXPECT_EQ(TextOf(bar, "Number"), countdown) << seconds;
+    }
+}
+
+TEST(UITeamDeathMatch, ShowsBothScoresAtEachPoint) {
+    QMNetwork::CreateRoom("Room", {});
+    const Object& bar = OnCanvas("hud/MatchBar");
+    RoomExtensions::SetTeamScore(*QMNetwork::CurrentRoom(), Team::Team2, 3);
+    RoomExtensions::SetTeamScore(*QMNetwork::CurrentRoom(), Team::Team1, 1);
+    EXPECT_EQ(TextOf(bar, "Team1Score") + ":" + TextOf(bar, "Team2Score"), "1:3");
+}
+
+TEST(UIPause, FlipsEachSettingAndShowsTheMenuButtonOnlyWithAnAction) {
+    BootApp();
+    auto& pause = *OnCanvas("hud/Pause").Find<UIPause>();
+    int resumed = 0;
+    pause.Show([&] { ++resumed; }, nullptr);
+    EXPECT_FALSE(pause.Owner().FindDescendant("MainMenu")->IsActive());
+
+    const bool music = App::MusicEnable(), assist = App::AssistTarget();
+    pause.Owner().FindDescendant("Music")->Require<Toggle>().SetOn(!music);
+    pause.Owner().FindDescendant("Assist")->Require<Toggle>().SetOn(!assist);
+    pause.OnToggle("Volume");
+    EXPECT_EQ(App::MusicEnable(), !music);
+    EXPECT_EQ(App::AssistTarget(), !assist);
+
+    pause.OnMainMenu();
+    EXPECT_FALSE(pause.Owner().IsActive());
+    pause.Show(nullptr, [&] { resumed += 10; });
+    EXPECT_TRUE(pause.Owner().FindDescendant("MainMenu")->IsActive());
+    EXPECT_EQ(pause.Owner().FindDescendant("Music")->Require<Toggle>().IsOn(), !music);
+    pause.OnResume();
+    EXPECT_EQ(resumed, 0);
+}
+
+TEST_F(RoundScreens, OpensTheMenuAtPauseAndNeverClosesItFromThere) {
+    Begin(2);
+    const Object& menu = Scene::Find<UISettingPopup>(Inactive::Include)->Owner();
+    Input::SetButton("Pause", true);
+    RunFrames();
+    Input::SetButton("Pause", false);
+    EXPECT_TRUE(menu.IsActive());
+    Screens().ShowSettingPopup(false);
+    EXPECT_TRUE(menu.IsActive());
+
+    menu.Require<UISettingPopup>().ShowSetting();
+    EXPECT_FALSE(menu.IsActive());
+    EXPECT_TRUE(Scene::Find<UIPause>()->Owner().IsActive());
+}
+
+TEST_F(RoundScreens, LeavesOnceThroughTheFadeHoweverOftenLeaveIsTapped) {
+    Begin(2);
+    int menus = 0;
+    App::MenuLoaded.Subscribe(&Screens(), [&] { ++menus; });
+    auto& menu = *Scene::Find<UISettingPopup>(Inactive::Include);
+
+    menu.LeaveBattle();
+    const Ref<UIImage> fade = &Screens().Owner().FindDescendant("Fade")->Require<UIImage>();
+    RunSeconds(0.3);
+    menu.LeaveBattle();
+    RunSeconds(0.05);
+    EXPECT_GT(fade->Alpha(), 0.8f) << "the second tap started the fade again";
+    ASSERT_TRUE(RunUntil([&] { return menus > 0; }, 5));
+    RunSeconds(1);
+    EXPECT_EQ(menus, 1);
+}
+
+TEST_F(RoundScreens, RanksRowsByKillsWithTheLaterMadeAboveOnATie) {
+    Begin(2);
+    auto& bots = AIManager::Instance()->BotsStatistics;
+    bots.insert(bots.begin(), {{.Name = "Alpha", .Kills = 0, .Team = Team::Team1},
+                               {.Name = "Bravo", .Kills = 2, .Team = Team::Team1},
+                               {.Name = "Cobra", .Kills = 0, .Team = Team::Team1}});
+    Screens().ShowScoreboard(true, false);
+    EXPECT_THAT(Column("Team1"), ElementsAre("Bravo", "Cobra", "Alpha", "AmberFox"));
+
+    PlayerExtensions::PostKill(QMNetwork::LocalPlayer(), 3);
+    EXPECT_THAT(Column("Team1"), ElementsAre("AmberFox", "Bravo", "Cobra", "Alpha"));
+    const Object& mine = *Board().Owner().FindDescendant("AmberFox");
+    EXPECT_TRUE(mine.FindDescendant("Mine")->IsActive());
+    EXPECT_FALSE(Board().Owner().FindDescendant("Bravo")->FindDescendant("Mine")->IsActive());
+}
+
+TEST_F(RoundScreens, ColoursTheDeadOnlyOnTheLiveBoardWhichATapCloses) {
+    Begin(2);
+    ASSERT_TRUE(RunUntil([] { return !AIManager::Instance()->AllBots.empty(); }, 20));
+    RunSeconds(6);
+    AIAgent& bot = *AIManager::Instance()->AllBots.front();
+    const std::string name = bot.AIName();
+    const auto& me = GameManagerMultiPlayer::Instance()->LocalActor;
+    ASSERT_TRUE(
+        bot.Require<Ostrel::HealthScript>().Damage(DamageData{.Damage = 1000, .From = me->Name, .SourceActor = me}));
+
+    const auto deathsColour = [&] {
+        return Board().Owner().FindDescendant(name)->FindDescendant("Deaths")->Require<Label>().GetColor();
+    };
+    Screens().ShowScoreboard(true, true);
+    const Color normal = deathsColour();
+    Board().OnPointerClick({});
+    EXPECT_TRUE(Board().Owner().IsActive()) << "a static board stays";
+    EXPECT_FALSE(Board().Owner().Require<UIImage>().IsEnabled()) << "nor has it a backdrop";
+
+    Screens().ShowScoreboard(false);
+    Screens().ShowScoreboard(true, false);
+    EXPECT_NE(deathsColour(), normal);
+    Board().OnPointerClick({});
+    EXPECT_FALSE(Board().Owner().IsActive());
+}
