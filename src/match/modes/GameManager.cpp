@@ -20,6 +20,7 @@
 #include "progression/items/WeaponData.h"
 #include "progression/profile/ProfileData.h"
 #include "progression/talents/TalenetManager.h"
+#include "screens/hud/UIPause.h"
 #include "screens/menu/UIFadeScreen.h"
 #include "screens/results/UIContinueScreen.h"
 #include "screens/results/UIEndScreen.h"
@@ -91,6 +92,7 @@ void GameManager::Describe(Type<GameManager>& type) {
         .Field("endgameDelay", &Self::_endgameDelay)
         .Field("endgameTimeScaleCurve", &Self::_endgameTimeScaleCurve)
         .Field("endScreen", &Self::_endScreen)
+        .Field("pauseUI", &Self::_pauseUI)
         .Field("continue", &Self::_continue)
         .Field("fadeScreen", &Self::fadeScreen)
         .Readout("gameState", &Self::_gameState)
@@ -260,7 +262,8 @@ Object* GameManager::FreeSpawnPosition() const {
 }
 
 void GameManager::OnFrame() {
-    if (_gameState == GameState::PAUSED && _pausedByPlayer && WantsPause()) return ResumeGame();
+    // The pause key is a way back too.
+    if (_gameState == GameState::PAUSED && _pausedByPlayer && WantsPause()) return Resume();
     if (!Playing() || _inGameCompletedSequence) return;
 
     CheckTheEnd();
@@ -356,6 +359,7 @@ void GameManager::PauseGame() {
 void GameManager::Pause() {
     if (!Playing()) return;
 
+    if (_pauseUI) _pauseUI->Show([this] { ResumeGame(); }, [this] { OnPauseHome(); });
     Time::SetScale(0);
     _pausedByPlayer = true;
     SetGameState(GameState::PAUSED);
@@ -372,6 +376,7 @@ void GameManager::ResumeGame() {
 }
 
 void GameManager::Resume() {
+    if (_pauseUI && _pauseUI->Owner().IsActive()) _pauseUI->Owner().SetActive(false);
     ResumeGame();
 }
 

@@ -18,6 +18,7 @@ class UIWindow;
 class UIContinueScreen;
 class UIEndScreen;
 class UIFadeScreen;
+class UIPause;
 
 enum class GameState { INIT, PLAYING, PAUSED, COMPLETED };
 enum class GameSubState { PLAYING, GAMEOVER, GAMECOMPLETED, TIMEOUT };
@@ -145,6 +146,7 @@ private:
     float _endgameDelay = 1;  ///< Seconds; at least 2 are waited.
     Engine::Curve _endgameTimeScaleCurve;
     Engine::Ref<UIEndScreen> _endScreen;
+    Engine::Ref<UIPause> _pauseUI;
     Engine::Ref<UIContinueScreen> _continue;
     Engine::Ref<UIFadeScreen> fadeScreen;
 
