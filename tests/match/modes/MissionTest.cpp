@@ -5,6 +5,8 @@
 #include "player/controller/IHealth.h"
 #include "player/controller/Names.h"
 #include "progression/profile/ProfileData.h"
+#include "engine/canvas/controls/Toggle.h"
+#include "screens/hud/UIOptions.h"
 #include "screens/results/UIContinueScreen.h"
 #include "services/ads/AdsController.h"
 #include "support/Boot.h"
@@ -143,6 +145,18 @@ TEST_F(Mission, ADeathOffersOneContinueThatAWatchedVideoTurnsIntoAWholeLife) {
         EXPECT_FALSE(offer.Showing()) << "one continue a mission";
         EXPECT_EQ(mission.GetGameSubState(), GameSubState::GAMEOVER);
     }
+}
+
+TEST_F(Mission, TheOptionsStoreTheirSwitchesAsTheyClose) {
+    Begin();
+    auto& options = *Scene::Find<UIOptions>(Inactive::Include);
+    options.Show();
+    ASSERT_TRUE(App::AssistTarget());
+    options.Owner().FindDescendant("Assist")->Require<Toggle>().SetOn(false);
+    EXPECT_TRUE(App::AssistTarget()) << "nothing is stored while it is open";
+
+    options.Hide();
+    EXPECT_FALSE(App::AssistTarget()) << "the switch under the auto-fire name drives the aim assist";
 }
 
 }  // namespace
