@@ -1,3 +1,4 @@
+#include "engine/canvas/controls/Toggle.h"
 #include "engine/input/Input.h"
 #include "match/modes/GameManager.h"
 #include "match/modes/GameRuntime.h"
@@ -5,7 +6,6 @@
 #include "player/controller/IHealth.h"
 #include "player/controller/Names.h"
 #include "progression/profile/ProfileData.h"
-#include "engine/canvas/controls/Toggle.h"
 #include "screens/hud/UIOptions.h"
 #include "screens/results/UIContinueScreen.h"
 #include "services/ads/AdsController.h"
