@@ -71,10 +71,24 @@ TEST_F(Mission, AWinPaysOnceForKillsHeadshotsTimeAndCoinsAndOpensTheNextLevel) {
     KillOne(mission, true);
     mission.AddPickedCoin(3);
     RunSeconds(6);
-    EXPECT_EQ(mission.GetGameState(), GameState::COMPLETED);
+    EXPECT_EQ(mission.GetGameState(), GameState::COMPLETED) << "a slow-down to a standstill comes to its end";
+    EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(mission.Reward(), 1400) << "kills and coins after the payment count for nothing";
     EXPECT_EQ(App::User().SoftCurrency() - coins, 1400);
     EXPECT_EQ(App::User().Regions()[0].CurrentLevel(), 1);
+}
+
+TEST_F(Mission, TheNextLevelIsOpenAfterARestart) {
+    Launch([] {
+        GameManager& mission = Begin();
+        for (int kill = 0; kill < 5; ++kill) KillOne(mission, false);
+        RunFrames(1);
+        RunUntilSaved();
+    });
+    BootApp();
+    RegionData& dock = App::User().Regions()[0];
+    EXPECT_EQ(dock.CurrentLevel(), 1);
+    EXPECT_EQ(dock.SelecetdLevel(), 1);
 }
 
 TEST_F(Mission, ATimeOutEndsItWithoutTheTimeBonus) {
