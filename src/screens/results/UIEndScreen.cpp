@@ -143,7 +143,6 @@ void UIEndScreen::Reveal() {
         .Call(this,
               [this] {
                   if (_buttons) _buttons->SetActive(true);
-                  // UITopBar::Locked = false comes with the top bar.
               })
         .Play();
 }
