@@ -1,5 +1,6 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIRect.h"
+#include "engine/content/Content.h"
 #include "match/hud/Radar.h"
 #include "match/mission/Destroyer.h"
 #include "match/mission/EnemyComponent.h"
@@ -26,6 +27,25 @@ TEST(Radar, PutsAheadAtTheTopTheRightAtTheRightAndTheFarOnTheRim) {
         EXPECT_NEAR(icon.x, expected.x, 1e-3) << offset.x << " " << offset.z << " at " << yaw;
         EXPECT_NEAR(icon.y, expected.y, 1e-3) << offset.x << " " << offset.z << " at " << yaw;
     }
+}
+
+TEST(Radar, FindsAPlayerWhoComesLaterAndForgetsWhatIsDestroyed) {
+    Scene::LoadNow("test/Empty");
+    Object& radar = Spawn(R"({"size": 200, "components": {"UIImage": {}, "Radar": {}}})",
+                          &Instantiate(Content::Template("ui/Canvas")));
+    const Ref<Object> enemy = &Spawn(
+        R"({"position": [0, 0, 25], "components": {"RadarableObject": {"radarableImagePrefab": "@mission/RadarEnemy"}}})");
+    RunFrames(2);
+    ASSERT_EQ(radar.Children().size(), 1U);
+
+    Spawn(R"({"tag": "Player"})");
+    RunFrames(1);
+    // The icon is 14 high, which leaves 93 from the centre.
+    EXPECT_NEAR(radar.Children()[0]->Require<UIRect>().Position().y, 46.5f, 1e-3);
+
+    Destroy(enemy);
+    RunFrames(2);
+    EXPECT_TRUE(radar.Children().empty());
 }
 
 TEST(EnemyDrops, TheFirstEntryWinsOneDrawMoreAndTheLastOneLess) {
