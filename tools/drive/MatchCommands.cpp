@@ -47,13 +47,6 @@ void LeaveToMenu() {
     if (GameManager* mission = GameManager::Instance()) mission->LoadHomeScreen();
 }
 
-/// What the loading screen does once its search has run: loads the chosen level and lets it in.
-void FinishLoading(Driver& driver) {
-    Await(driver, "the loading scene", [] { return Scene::Name() == "Loading"; });
-    App::LoadingLevelScene();
-    App::ActivateScene();
-}
-
 void StartMatch(Driver& driver, const Arguments& arguments) {
     const SceneInfo scene = ChosenScene(arguments);
     LeaveToMenu();
@@ -61,7 +54,7 @@ void StartMatch(Driver& driver, const Arguments& arguments) {
 
     App::SetSelectedScene(&scene);
     App::LoadingLevel();
-    FinishLoading(driver);
+    Await(driver, "the loading scene", [] { return Scene::Name() == "Loading"; });
     Await(driver, "the round", RoundHasBegun);
 }
 
@@ -84,13 +77,8 @@ void StartMission(Driver& driver, const Arguments& arguments) {
     Await(driver, "the menu", [] { return Scene::Name() == "Menu"; });
 
     App::LoadingMission(chosen, static_cast<int>(level) - 1);
-    FinishLoading(driver);
+    Await(driver, "the loading scene", [] { return Scene::Name() == "Loading"; });
     Await(driver, "the mission", MissionHasBegun);
-}
-
-void Loading(Driver& driver, const Arguments&) {
-    FinishLoading(driver);
-    Await(driver, "the level", [] { return Scene::Name() != "Loading"; });
 }
 
 Json Describe(const MultiPlayer& actor, int kills, int deaths) {
@@ -138,6 +126,5 @@ DRIVE_COMMAND(StartMatch, "match [PLAYERS] [S] [MAP]");
 DRIVE_COMMAND(Score, "score");
 DRIVE_COMMAND(SwitchAutopilot, "autopilot on|off");
 DRIVE_COMMAND(StartMission, "mission [REGION [LEVEL]]");
-DRIVE_COMMAND(Loading, "loading");
 
 }  // namespace Drive

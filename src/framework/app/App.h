@@ -63,10 +63,13 @@ public:
     static void SetSelectedScene(const SceneInfo* scene);
 
     static void GoToMenu(UIScreenType screen) { Instance()->GoToMenuInternal(screen); }
-    /// Starts a level, by way of the loading scene. That calls the next two.
+    /// Starts a level, by way of the loading scene. That calls the next two. Nothing happens while a start is under
+    /// way.
     static void LoadingLevel();
     /// The campaign's level start: a level of a region, from 0, in that region's mission scene.
     static void LoadingMission(RegionData& region, int level);
+    /// From a level start until the loading scene shows.
+    static bool LevelStarting() { return Instance()->_levelStart != nullptr; }
     /// Loads the selected scene, and holds it.
     static void LoadingLevelScene();
     static void ActivateScene() { Instance()->SceneActivation(AppState::Level); }
@@ -150,6 +153,7 @@ private:
     AppState _appState = AppState::Splash;
     bool _firstSession = false;
     Engine::Ref<Engine::SceneLoad> _asyncOperation;  ///< The load that waits for its activation.
+    Engine::Ref<Engine::SceneLoad> _levelStart;      ///< The loading scene's load, until it is shown.
 };
 
 }  // namespace QMFramework

@@ -33,9 +33,11 @@ void App::GoToMenuInternal(UIScreenType screen) {
 }
 
 void App::LoadingLevel() {
+    App& app = *Instance();
+    if (LevelStarting()) return;
     if (!PrepareLevel()) return Log::Error("There is no level scene to start");
 
-    Scene::Load(Instance()->_loadingScene);
+    app._levelStart = Scene::Load(app._loadingScene);
     SaveGame();
 }
 

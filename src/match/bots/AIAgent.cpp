@@ -2,6 +2,7 @@
 
 #include "match/bots/brain/BaseScript.h"
 #include "match/bots/brain/TargetScript.h"
+#include "match/hud/NameDrawer.h"
 #include "match/modes/AIManager.h"
 #include "match/modes/EventHandler.h"
 #include "match/modes/GameManagerMultiPlayer.h"
@@ -16,16 +17,31 @@ void AIAgent::Describe(Type<AIAgent>& type) {
         .Field("Id", &AIAgent::Id)
         .Field("targetScript", &AIAgent::_targetScript)
         .Field("baseScript", &AIAgent::_baseScript)
+        .Field("nameDrawer", &AIAgent::_nameDrawer)
         .Readout("aiName", &AIAgent::_aiName);
 }
 
 void AIAgent::Init() {
     if (!_targetScript) _targetScript = Find<Ostrel::TargetScript>();
     if (!_baseScript) _baseScript = Find<Ostrel::BaseScript>();
+    if (!_nameDrawer) _nameDrawer = Find<NameDrawer>();
     _baseScript->OnAIDeath.Subscribe(this, &AIAgent::AIDeath);
 
     _targetScript->enemyTeamsIDs = {static_cast<int>(AITeam == Team::Team1 ? Team::Team2 : Team::Team1)};
     _targetScript->SetNewTeam(static_cast<int>(AITeam));
+    CheckNamePlate();
+}
+
+void AIAgent::CheckNamePlate() {
+    if (!_nameDrawer) return;
+
+    const bool thinking = _baseScript && _baseScript->IsActiveAndEnabled();
+    _nameDrawer->SetEnabled(thinking);
+    if (!thinking) return;
+
+    _nameDrawer->SetName(_aiName, AITeam);
+    // The feed shows the bot's country, and the plate must not contradict it.
+    _nameDrawer->SetCountryCode(AICountryCode);
 }
 
 void AIAgent::SetAIName(std::string name) {
@@ -55,6 +71,7 @@ std::shared_ptr<MultiPlayer> AIAgent::BuildPlayer(bool isAlive) const {
 }
 
 void AIAgent::AIDeath() {
+    if (_nameDrawer) _nameDrawer->SetEnabled(false);
     if (AIManager* manager = AIManager::Instance()) manager->SetBotDeath(_aiName);
 }
 

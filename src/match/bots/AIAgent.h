@@ -7,6 +7,7 @@ namespace Ostrel {
 class BaseScript;
 class TargetScript;
 }  // namespace Ostrel
+class NameDrawer;
 
 /// Ties a bot to a team match: its team, name, country and actor record.
 class AIAgent : public Engine::Component {
@@ -15,6 +16,8 @@ public:
 
     /// Tells the bot its side, once name and team are set.
     void Init();
+    /// Shows the name plate while the brain runs, in the colour of the bot's side.
+    void CheckNamePlate();
 
     const std::string& AIName() const { return _aiName; }
     /// Also renames its object.
@@ -41,5 +44,6 @@ private:
     std::string _aiName;
     Engine::Ref<Ostrel::TargetScript> _targetScript;
     Engine::Ref<Ostrel::BaseScript> _baseScript;
+    Engine::Ref<NameDrawer> _nameDrawer;
     std::shared_ptr<MultiPlayer> _actor;
 };

@@ -20,6 +20,8 @@ public:
 
     Engine::Object* Target() const { return _target; }
     bool IsOrbiting() const { return _orbit; }
+    float Pitch() const { return _y; }
+    float Distance() const { return _distance; }
 
 private:
     void OnFirstFrame() override;

@@ -1,5 +1,6 @@
 #include "match/modes/GameManagerMultiPlayer.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -29,6 +30,7 @@ void GameManagerMultiPlayer::Describe(Type<GameManagerMultiPlayer>& type) {
     type.Order(ManagerOrder)
         .Field("RoomCamera", &Manager::RoomCamera)
         .Field("gameMode", &Manager::_gameMode)
+        .Field("minimapCanvas", &Manager::_minimapCanvas)
         .Readout("GameMatchSate", &Manager::GameMatchSate)
         .Readout("GameFinish", &Manager::GameFinish)
         .Readout("IsLocalAlive", &Manager::IsLocalAlive)
@@ -41,6 +43,7 @@ void GameManagerMultiPlayer::OnCreate() {
     LocalActor->Name = LocalName();
     LocalActor->CountryCode = QMNetwork::LocalPlayer().CountryCode();
     PlayerExtensions::SetPlayerTeam(QMNetwork::LocalPlayer(), Team::Team1);
+    ShowMinimap(false);
 }
 
 void GameManagerMultiPlayer::OnEnable() {
@@ -68,6 +71,7 @@ void GameManagerMultiPlayer::OnMatchStart() {
 }
 
 void GameManagerMultiPlayer::OnLocalPlayerDeath() {
+    ShowMinimap(false);
     // The player's own camera goes out, and something must still draw.
     if (!MultiPlayerGameData::Instance()->KillCamPrefab) ShowRoomCamera(true);
 }
@@ -101,6 +105,7 @@ bool GameManagerMultiPlayer::PlaceBody(Team team) {
 
     EventHandler::FirePlayerSpawnEvent();
     SetKillCam(false);
+    ShowMinimap(true);
     return true;
 }
 
@@ -111,6 +116,10 @@ void GameManagerMultiPlayer::DestroyPlayer(bool activeRoomCam) {
 
 void GameManagerMultiPlayer::SetKillCam(bool /*active*/) {
     Destroy(KillCameraCache);
+}
+
+void GameManagerMultiPlayer::ShowMinimap(bool shown) const {
+    if (_minimapCanvas) _minimapCanvas->SetEnabled(shown);
 }
 
 void GameManagerMultiPlayer::ShowRoomCamera(bool shown) const {
@@ -199,6 +208,7 @@ void GameManagerMultiPlayer::OnGameTimeFinish(bool gameOver) {
     if (GameModeLogic) GameModeLogic->OnFinishTime(gameOver);
     SetKillCam(false);
     DestroyPlayer(true);
+    if (auto reference = UIReference::Instance()) reference->ShowGameFinishUI(GameModeLogic);
 }
 
 void GameManagerMultiPlayer::Leave() {
@@ -229,7 +239,8 @@ UIFadeScreen* GameManagerMultiPlayer::FadeScreen() {
 }
 
 Camera* GameManagerMultiPlayer::CameraRendered() const {
-    return _cameraRender ? _cameraRender.Get() : Camera::Main();
+    // A camera that has gone out with a dead body draws nothing, and plates must not face it.
+    return _cameraRender && _cameraRender->IsActiveAndEnabled() ? _cameraRender.Get() : Camera::Main();
 }
 
 void GameManagerMultiPlayer::SetCameraRendered(Camera* camera) {

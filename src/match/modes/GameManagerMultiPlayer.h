@@ -6,7 +6,8 @@
 
 namespace Engine {
 class Camera;
-}
+class Canvas;
+}  // namespace Engine
 class IGameModeLogic;
 class SpwanPoint;
 class UIFadeScreen;
@@ -54,7 +55,8 @@ public:
     /// Fades to the home screen. Once under way it ignores further calls.
     void Leave();
 
-    /// What name plates and billboards face. Null when there is no camera at all.
+    /// What name plates and billboards face: the one kept while it draws, else the main camera. Null when there is no
+    /// camera at all.
     Engine::Camera* CameraRendered() const;
     /// A deeper camera that still draws keeps its place.
     void SetCameraRendered(Engine::Camera* camera);
@@ -86,6 +88,7 @@ private:
     /// Returns whether there was a body to place, and a place for it.
     bool PlaceBody(Team team);
     void ShowRoomCamera(bool shown) const;
+    void ShowMinimap(bool shown) const;
     SpawnPoints& SpawnPointsOf(Team team);
     static UIFadeScreen* FadeScreen();
     /// To the other of the two weapons carried.
@@ -93,6 +96,7 @@ private:
 
     SpawnPoints _team1SpwanPoints, _team2SpwanPoints, _allSpwanPoints;
     Engine::Ref<Engine::Camera> _cameraRender;
+    Engine::Ref<Engine::Canvas> _minimapCanvas;  ///< Shown while the player has a body.
     ::GameMode _gameMode = ::GameMode::TDM;
     bool _gameModeDownloaded = false;
     bool _leaving = false;

@@ -10,6 +10,8 @@ class Sprite;
 struct SceneInfo {
     static void Describe(Engine::Type<SceneInfo>& type);
 
+    bool operator==(const SceneInfo&) const = default;
+
     std::string ShowName;
     std::string SceneName;
     std::uint8_t MaxPlayer = 8;  ///< Bots included.

@@ -21,12 +21,6 @@ WeaponID* IdentityOf(const WeaponData* item) {
     return item ? item->Weapon() : nullptr;
 }
 
-WeaponID* IdentityOf(const Object& model) {
-    if (const auto* weapon = model.Find<Weapon>()) return weapon->ID();
-    const auto* identifier = model.Find<WeaponIdentifier>();
-    return identifier ? identifier->GetWeapon() : nullptr;
-}
-
 void SetSwitching(const Object& model, bool switching) {
     if (auto* firing = model.Find<WeaponShootingSystem>()) firing->Switching = switching;
 }
@@ -53,7 +47,7 @@ void SimpleInventoryMobile::OnCreate() {
     _secondaryWeapon = IdentityOf(profile.SecondaryWeapon());
 
     for (Object* child : _FPCamera->Children()) {
-        WeaponID* weapon = child->HasTag("Weapon") ? IdentityOf(*child) : nullptr;
+        WeaponID* weapon = child->HasTag("Weapon") ? WeaponIdentifier::Of(*child) : nullptr;
         if (!weapon) continue;
 
         _cacheIDToTransform.try_emplace(weapon->GetID(), child);

@@ -9,6 +9,8 @@ namespace Trivex {
 class WeaponIdentifier : public Engine::Component {
 public:
     static void Describe(Engine::Type<WeaponIdentifier>& type);
+    /// The weapon of a model, from its `Weapon` or else its identifier; null without either.
+    static WeaponID* Of(const Engine::Object& model);
 
     WeaponID* GetWeapon() const { return _weapon; }
     void SetWeapon(WeaponID* weapon) { _weapon = weapon; }

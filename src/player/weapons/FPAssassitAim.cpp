@@ -36,7 +36,8 @@ void FPAssassitAim::Describe(Type<FPAssassitAim>& type) {
         .Field("assistedTargetingTracingForward", &FPAssassitAim::_assistedTargetingTracingForward)
         .Field("assistedDistance", &FPAssassitAim::_assistedDistance)
         .Field("assistedLayer", &FPAssassitAim::_assistedLayer)
-        .Field("player", &FPAssassitAim::_player);
+        .Field("player", &FPAssassitAim::_player)
+        .Readout("pulls", &FPAssassitAim::_pulls);
 }
 
 void FPAssassitAim::OnFirstFrame() {
@@ -108,12 +109,13 @@ const HitBox* FPAssassitAim::FindNearTarget(const Ray& view) const {
     return nullptr;
 }
 
-void FPAssassitAim::TurnTowards(const HitBox& target) const {
+void FPAssassitAim::TurnTowards(const HitBox& target) {
     const auto* targeting = target.HealthScript()->Owner().Find<Ostrel::TargetScript>();
     if (!targeting || !targeting->targetObjectTransform) return;
 
     const Vec3 toward = Math::Normalized(targeting->targetObjectTransform->Position() - _player->Owner().Position());
     _player->SetRotation(Math::FromToRotation(_fpCamera->Forward(), toward));
+    ++_pulls;
 }
 
 }  // namespace Trivex

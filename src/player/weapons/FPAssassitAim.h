@@ -30,7 +30,7 @@ private:
     void Check();
     /// The first enemy that the sphere meets, faces and sees, or null.
     const Ostrel::HitBox* FindNearTarget(const Engine::Ray& view) const;
-    void TurnTowards(const Ostrel::HitBox& target) const;
+    void TurnTowards(const Ostrel::HitBox& target);
     bool IsPlayerAlive() const;
 
     float _aimInterval = 0.2f;                      ///< Seconds between checks.
@@ -44,6 +44,7 @@ private:
     Engine::Ref<Engine::Object> _fpCamera;
     Engine::Ref<IWeaponReloading> _weaponReloading;
     Engine::Ref<Crosshair> _crosshair;
+    int _pulls = 0;  ///< How often it has turned the view.
 };
 
 }  // namespace Trivex

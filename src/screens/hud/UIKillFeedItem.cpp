@@ -60,12 +60,13 @@ bool UIKillFeedItem::IsLocalPlayerName(std::string_view name) {
 }
 
 void UIKillFeedItem::Setup(const KillFeed& feed) {
-    if (feed.messageType == KillFeedMessageType::TeamHighlightMessage) _txtMessage->SetText(TeamHighlightMessage(feed));
-    if (feed.messageType == KillFeedMessageType::WeaponKillEvent) _txtMessage->SetText(KillMessage(feed));
+    if (feed.messageType == KillFeedMessageType::TeamHighlightMessage)
+        _txtMessage->SetText(OnTeamHighlightMessage(feed));
+    if (feed.messageType == KillFeedMessageType::WeaponKillEvent) _txtMessage->SetText(OnKillMessage(feed));
     Start(Hide(_showTime));
 }
 
-std::string UIKillFeedItem::KillMessage(const KillFeed& feed) {
+std::string UIKillFeedItem::OnKillMessage(const KillFeed& feed) {
     const std::string killerFlag = FlagName(feed.KillerCountryCode), killedFlag = FlagName(feed.KilledCountryCode);
     const std::string icon = IconIndex(feed.GunID.Get());
 
@@ -83,7 +84,7 @@ std::string UIKillFeedItem::KillMessage(const KillFeed& feed) {
                   NameColor(feed.Killed, feed.KilledTeam), RichText::Escape(feed.Killed), killerFlag, killedFlag);
 }
 
-std::string UIKillFeedItem::TeamHighlightMessage(const KillFeed& feed) {
+std::string UIKillFeedItem::OnTeamHighlightMessage(const KillFeed& feed) {
     const std::string flag = FlagName(feed.KillerCountryCode);
     const std::string pattern = flag.empty() ? std::string(TeamLine) : fmt::format("{}{}", KillerFlag, TeamLine);
     return Format(pattern, NameColor(feed.Killer, feed.KillerTeam), RichText::Escape(feed.Killer),

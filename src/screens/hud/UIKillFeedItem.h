@@ -18,8 +18,8 @@ public:
     static bool IsLocalPlayerName(std::string_view name);
 
     /// The sentences, apart from the line, so that they can be checked without a scene.
-    static std::string KillMessage(const KillFeed& feed);
-    static std::string TeamHighlightMessage(const KillFeed& feed);
+    static std::string OnKillMessage(const KillFeed& feed);
+    static std::string OnTeamHighlightMessage(const KillFeed& feed);
 
 private:
     Engine::Sequence Hide(float delay);

@@ -3,6 +3,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/canvas/Label.h"
 #include "engine/core/Format.h"
+#include "framework/audio/SoundManager.h"
 
 using namespace Engine;
 
@@ -10,12 +11,13 @@ REGISTER_TYPE(UICounterdown);
 REGISTER_TYPE(UIMatchTimer);
 
 void UICounterdown::Describe(Type<UICounterdown>& type) {
-    type.Field("text", &UICounterdown::_text).Field("anim", &UICounterdown::_anim);
+    type.Field("text", &UICounterdown::_text).Field("anim", &UICounterdown::_anim).Field("tick", &UICounterdown::_tick);
 }
 
 void UICounterdown::SetCountdown(int count) {
     _text->SetText(FormatNumber(count));
     if (_anim) _anim->PlayDefault();
+    QMFramework::SoundManager::PlayClip(_tick);
 }
 
 void UIMatchTimer::Describe(Type<UIMatchTimer>& type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/audio/AudioClipInfo.h"
 #include "match/room/IRoomCallback.h"
 #include "match/room/QMRoomBehaviour.h"
 
@@ -18,6 +19,7 @@ public:
 private:
     Engine::Ref<Engine::Label> _text;
     Engine::Ref<Engine::ClipPlayer> _anim;
+    QMFramework::AudioClipInfo _tick;
 };
 
 /// The round's clock, as minutes and seconds left, with the countdown over the last ten.

@@ -21,6 +21,8 @@ public:
     void ShowScoreboard(bool active) { ShowScoreboard(active, false); }
     /// A static board is a snapshot for the results: it neither ticks, nor colours the dead, nor closes at a tap.
     void ShowScoreboard(bool active, bool isStatic);
+    /// Opens the results when the round was a team death-match.
+    void ShowGameFinishUI(IGameModeLogic* logic);
     /// Only opens it; false leaves it as it is.
     void ShowSettingPopup(bool active);
     /// The pause panel, which in a team round only closes.
@@ -30,6 +32,7 @@ private:
     Engine::Ref<UIFadeScreen> _fadeScreen;
     Engine::Ref<UITeamDeathMatch> _teamDeathMatch;
     Engine::Ref<UIScoreboard> _scoreboard;
+    Engine::Ref<UITDMFinish> _finishTDM;
     Engine::Ref<UISettingPopup> _settingPopup;
     Engine::Ref<UIPause> _settings;
 };

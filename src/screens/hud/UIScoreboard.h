@@ -64,6 +64,8 @@ public:
     void OnCustomPropertiesUpdate(const PropertyTable&) override { UpdateScoreboard(); }
     void OnPlayerPropertiesUpdate(Player&, const PropertyTable&) override { UpdateScoreboard(); }
     void OnPointerClick(const Engine::PointerEvent&) override;
+    /// A static board lets taps through to the results under it.
+    bool TakesClicks() const override { return !_isStatic; }
 
     /// Rows in the order made.
     const std::vector<Engine::Ref<UIScoreboardUser>>& Rows() const { return _cachePlayerScoreboard; }
@@ -85,6 +87,7 @@ private:
     Engine::Ref<Engine::Object> _scoreBoardUserTemplate;
     bool _sortScoreBoard = true;
     Engine::Ref<Engine::UIImage> _backdrop;
+    Engine::Ref<Engine::Object> _liveHint;  ///< Shown with the backdrop.
     Engine::Ref<Engine::Label> _team1Name, _team2Name;
     Engine::Ref<Engine::Object> _team1Panel, _team2Panel;
 

@@ -61,6 +61,7 @@ TEST(LevelStart, ANewcomerMeetsTheMapsInOrderUnderTheirOwnName) {
         App::SetSelectedScene(nullptr);
         App::LoadingLevel();
         EXPECT_EQ(QMNetwork::CurrentRoom()->SceneName(), expected);
+        ASSERT_TRUE(RunUntil([] { return Scene::Name() == "Loading"; }, 1)) << "one start at a time";
         FinishMatch();
     }
     EXPECT_EQ(Extensions::GetKeyValue<int>(QMNetwork::CurrentRoom()->CustomProperties(), "rTk"), 90);

@@ -7,6 +7,9 @@
 #include "match/modes/AIManager.h"
 #include "match/modes/DamageData.h"
 #include "match/modes/GameManagerMultiPlayer.h"
+#include "player/inventory/SimpleInventoryMobile.h"
+#include "player/weapons/IWeaponReloading.h"
+#include "screens/hud/UIHUDWeaponSlot.h"
 #include "screens/hud/UIPause.h"
 #include "screens/hud/UIReference.h"
 #include "screens/hud/UIScoreboard.h"
@@ -165,9 +168,37 @@ TEST_F(RoundScreens, ColoursTheDeadOnlyOnTheLiveBoardWhichATapCloses) {
     EXPECT_TRUE(Board().Owner().IsActive()) << "a static board stays";
     EXPECT_FALSE(Board().Owner().Require<UIImage>().IsEnabled()) << "nor has it a backdrop";
 
-    Screens().ShowScoreboard(false);
     Screens().ShowScoreboard(true, false);
     EXPECT_NE(deathsColour(), normal);
+    EXPECT_TRUE(Board().Owner().Require<UIImage>().IsEnabled());
     Board().OnPointerClick({});
     EXPECT_FALSE(Board().Owner().IsActive());
+}
+
+TEST_F(RoundScreens, MarksTheWeaponInHandAndSwitchesAtATapOrTheSwitchKey) {
+    Begin(2);
+    ASSERT_TRUE(RunUntil([] { return GameManagerMultiPlayer::Instance()->LocalPlayer; }, 5));
+    const Object& body = *GameManagerMultiPlayer::Instance()->LocalPlayer;
+    auto& primary = body.FindDescendant("PrimarySlot")->Require<UIHUDWeaponSlot>();
+    auto& secondary = body.FindDescendant("SecondarySlot")->Require<UIHUDWeaponSlot>();
+    const auto& inventory = body.Require<Trivex::SimpleInventoryMobile>();
+    ASSERT_TRUE(RunUntil([&] { return primary.IsCurrent(); }, 3));
+    EXPECT_FALSE(secondary.IsCurrent());
+    EXPECT_EQ(body.FindDescendant("PrimarySlot")->FindDescendant("Rounds")->Require<Label>().Text(),
+              std::to_string(inventory.GetActiveWeaponTransform()->Find<Trivex::IWeaponReloading>()->GetBulletCount()));
+
+    primary.OnSlotClick();
+    RunSeconds(2);
+    EXPECT_TRUE(primary.IsCurrent()) << "a tap on the weapon in hand does nothing";
+    secondary.OnSlotClick();
+    ASSERT_TRUE(RunUntil([&] { return secondary.IsCurrent(); }, 3));
+    EXPECT_FALSE(primary.IsCurrent());
+    EXPECT_TRUE(body.FindDescendant("SecondarySlot")->FindDescendant("Selected")->IsActive());
+    EXPECT_FALSE(body.FindDescendant("PrimarySlot")->FindDescendant("Selected")->IsActive());
+
+    Input::SetButton("Switch Weapon", true);
+    RunFrames();
+    Input::SetButton("Switch Weapon", false);
+    ASSERT_TRUE(RunUntil([&] { return primary.IsCurrent(); }, 3));
+    EXPECT_TRUE(Trivex::WeaponID::Equals(inventory.GetActiveWeaponID(), inventory.PrimaryWeapon()));
 }

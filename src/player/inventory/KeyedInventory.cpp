@@ -1,0 +1,100 @@
+#include "player/inventory/KeyedInventory.h"
+
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Pool.h"
+#include "player/controller/UInput.h"
+#include "player/inventory/PickableItem.h"
+#include "player/inventory/WeaponIdentifier.h"
+#include "player/weapons/IWeaponAnimator.h"
+#include "player/weapons/IWeaponReloading.h"
+
+using namespace Engine;
+
+namespace Trivex {
+
+void KeyedInventory::OnCreate() {
+    for (const InventorySlot* slot : AllSlots()) cacheKeyToID.try_emplace(slot->key, slot->weapon);
+
+    for (Object* child : _FPCamera->Children()) {
+        WeaponID* weapon = child->HasTag("Weapon") ? WeaponIdentifier::Of(*child) : nullptr;
+        if (weapon) cacheIDToTransform.try_emplace(weapon->GetID(), child);
+    }
+}
+
+void KeyedInventory::OnFirstFrame() {
+    if (startWeaponKey != Key::None) ActivateWeapon(startWeaponKey);
+}
+
+void KeyedInventory::OnFrame() {
+    if (!Selects()) return;
+
+    if (switchMode != SwitchWeaponMode::ByMouseWheel) SelectByKey();
+    if (switchMode != SwitchWeaponMode::ByKey) {
+        const float wheel = UInput::GetAxis(INC::MOUSE_WHEEL);
+        if (wheel != 0 && !switchWeaponAnimation.IsRunning() && !hideWeaponAnimation.IsRunning()) SelectByWheel(wheel);
+    }
+    if (UInput::GetButtonDown(INC::DROP)) Drop();
+}
+
+Object* KeyedInventory::GetWeapon(const WeaponID* weapon) const {
+    const auto found = weapon ? cacheIDToTransform.find(weapon->GetID()) : cacheIDToTransform.end();
+    return found == cacheIDToTransform.end() ? nullptr : found->second.Get();
+}
+
+bool KeyedInventory::IsBusy() const {
+    return switchWeaponAnimation.IsRunning() || hideWeaponAnimation.IsRunning() || dropWeaponAnimation.IsRunning();
+}
+
+bool KeyedInventory::KeySelectionAllowed() const {
+    if (switchWeaponAnimation.IsRunning() || hideWeaponAnimation.IsRunning()) return false;
+    if (currentWeaponKey != Key::None && Input::WasPressed(currentWeaponKey)) return false;
+
+    const auto slots = AllSlots();
+    return std::ranges::any_of(slots, [](const InventorySlot* slot) { return Input::WasPressed(slot->key); });
+}
+
+bool KeyedInventory::IsInSlot(const WeaponID* weapon) const {
+    const auto slots = AllSlots();
+    return std::ranges::any_of(
+        slots, [weapon](const InventorySlot* slot) { return slot->weapon && WeaponID::Equals(slot->weapon, weapon); });
+}
+
+Sequence KeyedInventory::PutAway(Ref<Object> model, bool animate) {
+    auto* animator = model && model->IsActive() ? model->Find<IWeaponAnimator>() : nullptr;
+    if (!animator) co_return;
+
+    if (animate) animator->PutAway();
+    co_await Seconds(animator->GetPutAwayTime());
+}
+
+Sequence KeyedInventory::TakeOut(Ref<Object> model) {
+    if (!model) co_return;
+
+    model->SetActive(true);
+    if (const auto* animator = model->Find<IWeaponAnimator>()) co_await Seconds(animator->GetTakeTime());
+}
+
+void KeyedInventory::SwitchOff(Object* model) {
+    if (model) model->SetActive(false);
+}
+
+Object* KeyedInventory::Throw(const WeaponID& weapon, Spawning spawning) {
+    const DropProperties& drop = weapon.GetDropProperties();
+    if (!drop.dropObject) return nullptr;
+
+    const Vec3 forward = _FPCamera->Forward();
+    const Vec3 position = _FPCamera->Position() + forward * drop.distance;
+    const Quat rotation = Math::Euler(drop.rotation);
+    Object& dropped = spawning == Spawning::Pooled ? Pool::Spawn(*drop.dropObject, position, rotation)
+                                                   : Instantiate(*drop.dropObject, position, rotation);
+    if (auto* body = dropped.Find<RigidBody>()) body->AddForce(forward * drop.force, ForceMode::Impulse);
+    return &dropped;
+}
+
+void KeyedInventory::GiveRounds(Object* dropped, const Object* model) {
+    auto* pickup = dropped ? dropped->Find<PickableItem>() : nullptr;
+    const auto* ammo = model ? model->Find<IWeaponReloading>() : nullptr;
+    if (pickup && ammo) pickup->SetData({ammo->GetBulletCount(), ammo->GetClipCount()});
+}
+
+}  // namespace Trivex

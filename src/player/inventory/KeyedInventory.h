@@ -1,0 +1,93 @@
+#pragma once
+
+#include <map>
+
+#include "engine/scene/Component.h"
+#include "player/inventory/IInventory.h"
+#include "player/inventory/InventorySlot.h"
+
+namespace Trivex {
+
+/// What the two keyboard inventories share: the models under the camera, the bound keys, the selection by key and by
+/// wheel in each frame, and the steps that put a model away, draw one and throw one into the world.
+///
+/// A switch, hide or drop refuses the others while it runs; a replace does not.
+class KeyedInventory : public Engine::Component, public IInventory {
+public:
+    template <class Inventory>
+    static void DescribeShared(Engine::Type<Inventory>& type);
+
+    Engine::Object* GetWeapon(const WeaponID* weapon) const override;
+    Engine::Object* GetActiveWeaponTransform() const override { return GetWeapon(GetActiveWeaponID()); }
+    WeaponID* GetLastWeaponID() const override { return GetActiveWeaponID(); }
+    bool ActivateWeapon(WeaponID* weapon, bool /*notifyEvent*/) override { return ActivateWeapon(weapon); }
+    using IInventory::ActivateWeapon;
+
+    Engine::Key CurrentWeaponKey() const { return currentWeaponKey; }
+    bool AllowIdenticalWeapons() const { return allowIdenticalWeapons; }
+    void SetAllowIdenticalWeapons(bool allow) { allowIdenticalWeapons = allow; }
+    SwitchWeaponMode GetSwitchMode() const { return switchMode; }
+    void SetSwitchMode(SwitchWeaponMode mode) { switchMode = mode; }
+    Engine::Key GetStartWeaponKey() const { return startWeaponKey; }
+    void SetStartWeaponKey(Engine::Key key) { startWeaponKey = key; }
+    /// Whether a switch, hide or drop runs.
+    bool IsBusy() const;
+
+protected:
+    /// Enters every bound key and every model of the camera.
+    void OnCreate() override;
+    /// Draws the weapon of `startWeaponKey`, if it has one.
+    void OnFirstFrame() override;
+    /// Selects by key and wheel, and drops.
+    void OnFrame() override;
+
+    virtual std::vector<const InventorySlot*> AllSlots() const = 0;
+    virtual bool Selects() const { return true; }
+    virtual void SelectByKey() = 0;
+    /// Called with the wheel's reading, which is never 0.
+    virtual void SelectByWheel(float wheel) = 0;
+    virtual bool ActivateWeapon(Engine::Key key) = 0;
+
+    bool IsBound(Engine::Key key) const { return key != Engine::Key::None && cacheKeyToID.contains(key); }
+    /// Whether a slot key went down in this frame and the active one did not, while no switch or hide runs.
+    bool KeySelectionAllowed() const;
+    bool IsInSlot(const WeaponID* weapon) const;
+
+    /// Waits for the model's put-away time, after starting its put-away animation if asked to.
+    static Engine::Sequence PutAway(Engine::Ref<Engine::Object> model, bool animate);
+    /// Switches the model on and waits for it to come up. Returns at once for none.
+    static Engine::Sequence TakeOut(Engine::Ref<Engine::Object> model);
+    static void SwitchOff(Engine::Object* model);
+    enum class Spawning { Pooled, Direct };
+    /// Throws the weapon's drop object ahead of the camera, when it has one, with the model's rounds if asked to.
+    Engine::Object* Throw(const WeaponID& weapon, Spawning spawning);
+    static void GiveRounds(Engine::Object* dropped, const Engine::Object* model);
+
+    Engine::Ref<Engine::Object> _FPCamera;
+    bool allowIdenticalWeapons = false;  ///< When set, a weapon that is in a slot already is refused.
+    SwitchWeaponMode switchMode = SwitchWeaponMode::Both;
+    Engine::Key startWeaponKey = Engine::Key::None;
+
+    std::map<Engine::Key, Engine::Ref<WeaponID>> cacheKeyToID;
+    std::map<std::string, Engine::Ref<Engine::Object>> cacheIDToTransform;
+    Engine::Key currentWeaponKey = Engine::Key::None;
+    Engine::SequenceHandle switchWeaponAnimation, replaceWeaponAnimation, hideWeaponAnimation, dropWeaponAnimation;
+};
+
+template <class Inventory>
+void KeyedInventory::DescribeShared(Engine::Type<Inventory>& type) {
+    type.Field("FPCamera", &Inventory::_FPCamera)
+        .Field("allowIdenticalWeapons", &Inventory::allowIdenticalWeapons)
+        .Field("switchMode", &Inventory::switchMode)
+        .Field("startWeaponKey", &Inventory::startWeaponKey)
+        .Readout("currentWeaponKey", &Inventory::currentWeaponKey)
+        .Readout("activeWeapon",
+                 [](const Inventory& inventory) {
+                     const WeaponID* weapon = inventory.GetActiveWeaponID();
+                     return weapon ? weapon->GetDisplayName() : std::string();
+                 })
+        .Readout("weaponCount", &Inventory::WeaponCount)
+        .Readout("busy", &Inventory::IsBusy);
+}
+
+}  // namespace Trivex

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "player/inventory/KeyedInventory.h"
+
+namespace Trivex {
+
+/// A row of slots, each drawn by its own key, or in turn with the wheel.
+class SimpleInventory : public KeyedInventory {
+public:
+    static void Describe(Engine::Type<SimpleInventory>& type);
+
+    bool Add(WeaponID* weapon) override;
+    bool Remove(WeaponID* weapon) override;
+    bool Remove(Engine::Key key);
+    bool Replace(WeaponID* weapon) override;
+    bool Replace(WeaponID* inventoryWeapon, WeaponID* someWeapon) override;
+    bool AddSlot(Engine::Key key, WeaponID* weapon);
+    bool RemoveSlot(Engine::Key key);
+    bool ActivateWeapon(Engine::Key key) override;
+    bool ActivateWeapon(WeaponID* weapon) override;
+    using KeyedInventory::ActivateWeapon;
+    void HideWeapon(bool hide) override;
+    void Drop() override;
+
+    WeaponID* GetActiveWeaponID() const override;
+    int WeaponCount() const;
+    int SlotCount() const { return static_cast<int>(slots.size()); }
+    bool IsFull() const;
+    bool IsFull(const std::any& /*message*/) const override { return IsFull(); }
+    const std::vector<InventorySlot>& Slots() const { return slots; }
+
+private:
+    std::vector<const InventorySlot*> AllSlots() const override;
+    void SelectByKey() override;
+    void SelectByWheel(float wheel) override;
+
+    InventorySlot* FirstSlotHolding(const WeaponID* weapon);
+    /// The slot of the active key, or -1.
+    int ActiveSlot() const;
+    /// Takes the key of the last slot holding the weapon.
+    void TakeKeyOfLastSlot(const WeaponID* weapon);
+    bool CanShowOrPutAway() const;
+
+    Engine::Sequence SwitchTo(Engine::Ref<WeaponID> weapon);
+    Engine::Sequence ReplaceWith(Engine::Ref<WeaponID> weapon);
+    Engine::Sequence Hide(Engine::Ref<Engine::Object> model);
+    Engine::Sequence PutDown();
+
+    std::vector<InventorySlot> slots;
+};
+
+}  // namespace Trivex

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/ui/UIWindow.h"
+
+namespace QMFramework {
+class UIControl;
+}
+
+/// The menu's home: the quick start into a match, and the buttons that lead to the other screens.
+class UIHomeWindow : public QMFramework::UIWindow {
+public:
+    static void Describe(Engine::Type<UIHomeWindow>& type);
+
+    void OnShop();
+    void OnWeapon();
+    void OnMap();
+    void OnMapSelection();
+    /// The talents, or a note of when they open.
+    void OnTalent();
+    void OnRanking();
+    void OnCases();
+    /// Plays the next map of the list, or once all have been played, any of them.
+    void OnQuickStart();
+
+private:
+    Engine::Ref<QMFramework::UIControl> _control;
+};
