@@ -71,3 +71,18 @@ TEST(TalentsWindow, LeavingDuringTheRouletteKeepsTheLevelThatWasPaidFor) {
     ASSERT_TRUE(RunUntil([&] { return !talents.window->IsRolling(); }, 4));
     EXPECT_EQ(Talents::Levels(), 2);
 }
+
+TEST(TalentPin, NamesTheMissionThatOpensTheTalentsUntilItIsWon) {
+    BootToMenu();
+    Object& pin = Spawn(
+        R"({"components": {"UITalentPin": {"lockedObj": "Lock", "txtLocked": "Note", "strLocked": "talents_pin_locked",
+        "upgradableObj": "Dot"}}, "children": [{"name": "Lock"}, {"name": "Dot"}, {"name": "Note", "components": {"Label": {}}}]})",
+        &UIControl::Instance()->Owner());
+    EXPECT_TRUE(Ref(pin.FindDescendant("Lock"))->IsActive());
+    EXPECT_EQ(Ref(pin.FindDescendant("Note"))->Require<Label>().Text(), "Opens after level 3 of mission 1");
+
+    App::User().Regions()[0].SetCurrentLevel(3);
+    App::User().SetSoftCurrency(1000);
+    EXPECT_FALSE(Ref(pin.FindDescendant("Lock"))->IsActive());
+    EXPECT_TRUE(Ref(pin.FindDescendant("Dot"))->IsActive()) << "an upgrade is affordable";
+}
