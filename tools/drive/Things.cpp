@@ -16,6 +16,12 @@ void Collect(Object& object, std::string_view thing, bool intoCanvases, std::vec
 }
 
 std::vector<Object*> Find(std::string_view thing, bool outOfSightToo) {
+    if (const std::size_t cut = thing.rfind('/'); cut != std::string_view::npos) {
+        std::vector<Object*> found = Find(thing.substr(cut + 1), outOfSightToo);
+        std::erase_if(
+            found, [path = thing.substr(0, cut)](const Object* each) { return !Inspection::LiesBelow(*each, path); });
+        return found;
+    }
     std::vector<Object*> found;
     for (const Inspection::Item& item : Inspection::Find(thing)) found.push_back(item.object);
     for (Object* root : Scene::Roots()) Collect(*root, thing, outOfSightToo, found);

@@ -50,7 +50,23 @@ std::vector<Item> OnScreen() {
     return items;
 }
 
+bool LiesBelow(const Object& object, std::string_view path) {
+    const Object* above = object.Parent();
+    for (std::size_t end = path.size(); end != std::string_view::npos && end > 0;) {
+        const std::size_t cut = path.rfind('/', end - 1);
+        const std::size_t begin = cut == std::string_view::npos ? 0 : cut + 1;
+        while (above && above->Name() != path.substr(begin, end - begin)) above = above->Parent();
+        if (!above) return false;
+        above = above->Parent();
+        end = cut;
+    }
+    return true;
+}
+
 bool Matches(const Item& item, std::string_view thing) {
+    if (const std::size_t cut = thing.rfind('/'); cut != std::string_view::npos) {
+        return Matches(item, thing.substr(cut + 1)) && LiesBelow(*item.object, thing.substr(0, cut));
+    }
     const Object& object = *item.object;
     const auto isBound = [thing](const Control* control) { return control->Calls(thing); };
     return object.Name() == thing || (!thing.empty() && item.text == thing) || HasType(object, thing) ||

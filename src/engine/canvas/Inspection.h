@@ -17,7 +17,10 @@ struct Item {
 std::vector<Item> OnScreen();
 
 /// Whether `thing` is its name, a type of one of its components, its text, or a method that its control is bound to.
+/// "Tile/Buy" is a Buy below an object named Tile.
 bool Matches(const Item& item, std::string_view thing);
+/// Whether the steps of "Tile/Panel", read upwards, name ancestors of the object, each above the one before.
+bool LiesBelow(const Object& object, std::string_view path);
 /// What is on the screen and matches: controls first, and each sort from front to back.
 std::vector<Item> Find(std::string_view thing);
 

@@ -38,7 +38,7 @@ struct Devices {
     std::vector<PointerChange> pointersDown;  ///< The last change of each.
     Vec2 mousePosition;
     float wheel = 0;
-    Claims typists, captureWanted;
+    Claims typists, captureWanted, hidePointer;
     std::vector<Ref<const Object>> windows;
     bool mouseCaptured = false;
     bool touchMode = false;
@@ -193,6 +193,14 @@ void FreeMouseWhileActive(const Object& window) {
 
 bool IsMouseCaptured() {
     return State().mouseCaptured;
+}
+
+void WantPointerHidden(const Tracked& owner, bool wanted) {
+    State().hidePointer.Set(owner, wanted);
+}
+
+bool IsPointerHidden() {
+    return State().hidePointer.Any();
 }
 
 void SetTouchMode(bool on) {

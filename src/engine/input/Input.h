@@ -85,6 +85,9 @@ float Wheel();
 void WantMouseCaptured(const Tracked& owner, bool wanted);
 void FreeMouseWhileActive(const Object& window);
 bool IsMouseCaptured();
+/// The system's pointer is hidden while someone wants that. The wish ends with its owner.
+void WantPointerHidden(const Tracked& owner, bool wanted);
+bool IsPointerHidden();
 
 /// In touch mode the mouse is one more finger and is never captured.
 void SetTouchMode(bool on);

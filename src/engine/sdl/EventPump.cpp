@@ -129,6 +129,8 @@ void EventPump::HandleFinger(const SDL_Event& event) {
 void EventPump::FollowInput() {
     const bool captured = Input::IsMouseCaptured() && Application::IsFocused();
     if (std::exchange(_mouseCaptured, captured) != captured) SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
+    const bool hidden = Input::IsPointerHidden();
+    if (std::exchange(_pointerHidden, hidden) != hidden) SDL_ShowCursor(hidden ? SDL_DISABLE : SDL_ENABLE);
 
     if (std::exchange(_typing, Input::IsTyping()) == Input::IsTyping()) return;
     _typing ? SDL_StartTextInput() : SDL_StopTextInput();

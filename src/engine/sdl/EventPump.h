@@ -26,6 +26,7 @@ private:
     std::vector<std::int64_t> _fingers;  ///< The system's ids; the place of each is its pointer id.
     bool _mouseCaptured = false;
     bool _typing = false;
+    bool _pointerHidden = false;
 };
 
 }  // namespace Engine

@@ -8,8 +8,10 @@
 #include "framework/ui/UIRatePopup.h"
 #include "progression/daily/DailyBonus.h"
 #include "progression/profile/ProfileData.h"
+#include "progression/store/StoreItemPackData.h"
 #include "screens/menu/UIExitGamePopup.h"
 #include "screens/menu/UIFadeScreen.h"
+#include "screens/meta/UIBuyItemThanks.h"
 #include "services/ads/AdsController.h"
 
 using namespace Engine;
@@ -23,6 +25,11 @@ constexpr int DaysBeforeRating = 1, MatchesBeforeRating = 5;
 
 void UIControl::ShowQuitGame() {
     ShowPopup<UIExitGamePopup>();
+}
+
+void UIControl::ShowThanks(StoreItemPackData* pack) {
+    if (!_instance) return;
+    if (auto* thanks = _instance->GetPopup<UIBuyItemThanks>()) thanks->Show(pack, nullptr);
 }
 
 void UIControl::Quit() {

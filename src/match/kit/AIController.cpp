@@ -84,6 +84,8 @@ void AIController::UpdateAIStates() {
     if (!seesSomeone && !enemyTarget) {
         if (attackSystem) attackSystem->StopShooting();
         isCrouch = false;
+        // A side step may have halted the agent, and only the next side step would let it go again.
+        if (navMeshAgent) navMeshAgent->isStopped = false;
         if (target) {
             UpdateFollow();
         } else {

@@ -11,6 +11,7 @@ namespace {
 constexpr ParameterName LeftFootCurve = "IK Left Foot";
 constexpr ParameterName RightFootCurve = "IK Right Foot";
 constexpr float LookDistance = 10;
+constexpr float MaxHipsSink = 0.45f;  ///< Metres.
 
 }  // namespace
 
@@ -60,20 +61,31 @@ void InverseKinematics::FootIK() {
 
     leftFootWeight = animator->GetFloat(LeftFootCurve);
     rightFootWeight = animator->GetFloat(RightFootCurve);
-    PlantFoot(leftFootPivot, leftFoot, HumanBone::LeftFoot, leftFootWeight);
-    PlantFoot(rightFootPivot, rightFoot, HumanBone::RightFoot, rightFootWeight);
+    const std::optional<Vec3> left = PlantFoot(leftFootPivot, leftFoot, HumanBone::LeftFoot, leftFootWeight);
+    const std::optional<Vec3> right = PlantFoot(rightFootPivot, rightFoot, HumanBone::RightFoot, rightFootWeight);
+
+    // A leg cannot stretch past its length, so where the ground falls away under a foot the hips sink to let it reach.
+    Object* hips = animator->Bone(HumanBone::Hips);
+    if (!hips) return;
+    const auto shortfall = [](const Object* foot, const std::optional<Vec3>& goal, float weight) {
+        return foot && goal ? (foot->Position().y - goal->y) * weight : 0.0f;
+    };
+    const float sink =
+        std::clamp(std::max(shortfall(leftFoot, left, leftFootWeight), shortfall(rightFoot, right, rightFootWeight)),
+                   0.0f, MaxHipsSink);
+    if (sink > 0) hips->SetPosition(hips->Position() + Axis::Down * sink);
 }
 
-void InverseKinematics::PlantFoot(Object* pivot, Object* foot, HumanBone bone, float weight) {
+std::optional<Vec3> InverseKinematics::PlantFoot(Object* pivot, Object* foot, HumanBone bone, float weight) {
     ReachGoal& goal = animator->Goal(bone);
     goal.positionWeight = goal.rotationWeight = weight;
-    if (!pivot || !foot) return;
+    if (!pivot || !foot) return std::nullopt;
 
     // The rays see every layer but the player's own, which is every layer where there is none.
     const int player = Layers::Find(LNC::PLAYER);
     const LayerMask below = player > 0 ? LayerMask{(1u << player) - 1} : LayerMask{};
     const auto hit = Physics::Raycast({pivot->Position(), Axis::Down}, footReach, ignoreLayer | below);
-    if (!hit) return;
+    if (!hit) return std::nullopt;
 
     const Quat footRotation = foot->Rotation();
     Quat rotation = Math::FromToRotation(foot->Up(), hit->normal) * footRotation;
@@ -81,6 +93,7 @@ void InverseKinematics::PlantFoot(Object* pivot, Object* foot, HumanBone bone, f
     const Vec3 position{foot->Position().x, hit->point.y, foot->Position().z};
     goal.position = position + Axis::Up * footOffsetY;
     goal.rotation = rotation;
+    return goal.position;
 }
 
 void InverseKinematics::UpperBodyIK() {

@@ -5,7 +5,8 @@
 
 namespace Trivex {
 
-/// Plants an animated body's feet on the ground below them, and turns its upper body and head to a point.
+/// Plants an animated body's feet on the ground below them, lowering the hips where the ground falls away, and turns
+/// its upper body and head to a point.
 class InverseKinematics : public Engine::Component {
 public:
     static void Describe(Engine::Type<InverseKinematics>& type);
@@ -57,7 +58,9 @@ protected:
     virtual void UpperBodyIK();
 
 private:
-    void PlantFoot(Engine::Object* pivot, Engine::Object* foot, Engine::HumanBone bone, float weight);
+    /// Sets the foot's goal on the ground below its pivot, and returns where that is.
+    std::optional<Engine::Vec3> PlantFoot(Engine::Object* pivot, Engine::Object* foot, Engine::HumanBone bone,
+                                          float weight);
 
     Engine::Ref<Engine::Object> leftFootPivot, rightFootPivot;
     float footOffsetY = 0;  ///< Metres between the ground and the foot's goal.

@@ -30,7 +30,7 @@ private:
 };
 
 /// A day's prize as something bought for nothing, which is how the thanks popup can list it.
-class DailyBonusPrize : public IBuyable {
+class DailyBonusPrize : public Engine::Tracked, public IBuyable {
 public:
     DailyBonusPrize(std::vector<PackItem> items, StoreRandomItemPackData* randomItem)
         : _items(std::move(items)), _randomItem(randomItem) {}

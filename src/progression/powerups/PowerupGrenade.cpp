@@ -32,7 +32,9 @@ Sequence PowerupGrenade::Throw(Ref<FPController> player) {
         co_return;
     }
 
-    for (bool inHand = false; _throwing; co_await NextFrame()) {
+    // A newer throw has a watch of its own.
+    const int throwNumber = ++_throws;
+    for (bool inHand = false; _throwing && _throws == throwNumber; co_await NextFrame()) {
         if (IsCutShort(player, inHand)) Finish();
     }
 }

@@ -34,6 +34,7 @@ private:
     Engine::Ref<Trivex::WeaponID> _currentWeaponId;  ///< What the player held before.
     bool _throwing = false;
     bool _released = false;
+    int _throws = 0;
     Engine::Ref<Trivex::FPController> _player;
 };
 

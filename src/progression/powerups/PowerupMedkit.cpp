@@ -1,5 +1,6 @@
 #include "progression/powerups/PowerupMedkit.h"
 
+#include "framework/audio/SoundManager.h"
 #include "player/controller/FPController.h"
 #include "player/controller/IHealth.h"
 #include "progression/powerups/PowerupPlayer.h"
@@ -11,7 +12,7 @@ namespace QMFramework {
 REGISTER_TYPE(PowerupMedkit);
 
 void PowerupMedkit::Describe(Type<PowerupMedkit>& type) {
-    type.Base<PowerupData>().Field("precent", &PowerupMedkit::_precent);
+    type.Base<PowerupData>().Field("precent", &PowerupMedkit::_precent).Field("sound", &PowerupMedkit::_sound);
 }
 
 void PowerupMedkit::Execute(Component* parent) {
@@ -23,6 +24,7 @@ void PowerupMedkit::Execute(Component* parent) {
     if (health.GetHealth() >= maximum) return;
 
     health.SetHealth(health.GetHealth() + Math::RoundToInt(_precent * static_cast<float>(maximum)));
+    SoundManager::PlayClip(_sound);
     PowerupData::Execute(parent);
 }
 

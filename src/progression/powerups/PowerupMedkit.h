@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/audio/AudioClipInfo.h"
 #include "progression/powerups/PowerupData.h"
 
 namespace Trivex {
@@ -18,6 +19,7 @@ public:
 private:
     Engine::Ref<Trivex::FPController> _player;
     float _precent = 0.5f;  ///< Of the maximum health.
+    AudioClipInfo _sound;   ///< Of the kit being used.
 };
 
 }  // namespace QMFramework

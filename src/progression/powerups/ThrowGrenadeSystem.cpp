@@ -28,6 +28,9 @@ void ThrowGrenadeSystem::DoPull() {
 }
 
 void ThrowGrenadeSystem::DoAttack() {
+    // Only a charge buys a grenade, however the hand came to be drawn.
+    if (!_powerupGrenade || !_powerupGrenade->IsThrowing()) return;
+
     const Object& grenade = Instantiate(*_grenadePrefab, _attackPoint->Position(), _attackPoint->Rotation());
     grenade.Require<RigidBody>().AddForce(_firePoint->Forward() * _impulse, ForceMode::Impulse);
     SoundManager::PlayClip(_fireSound);

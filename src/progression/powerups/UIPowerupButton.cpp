@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Label.h"
 #include "engine/input/Input.h"
+#include "engine/tween/Tweener.h"
 #include "progression/powerups/PowerupData.h"
 #include "progression/powerups/PowerupManager.h"
 
@@ -16,6 +17,7 @@ void UIPowerupButton::Describe(Type<UIPowerupButton>& type) {
         .Field("plusObject", &UIPowerupButton::_plusObject)
         .Field("powerupData", &UIPowerupButton::_powerupData)
         .Field("input", &UIPowerupButton::_input)
+        .Field("activatedEffect", &UIPowerupButton::_activatedEffect)
         .Field("disabled", &UIPowerupButton::_disabled)
         .Readout("Amount", &UIPowerupButton::Amount)
         .Method("OnPressed", &UIPowerupButton::OnPressed);
@@ -29,6 +31,9 @@ void UIPowerupButton::OnFirstFrame() {
     if (!_powerupData) return;
 
     _powerupData->AmountChanged.Subscribe(this, [this](int, int) { Refresh(); });
+    _powerupData->Activated.Subscribe(this, [this] {
+        if (_activatedEffect) _activatedEffect->Restart();
+    });
     Refresh();
 }
 

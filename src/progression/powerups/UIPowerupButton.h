@@ -4,14 +4,15 @@
 
 namespace Engine {
 class Label;
-}
+class Tweener;
+}  // namespace Engine
 
 namespace QMFramework {
 
 class PowerupData;
 
 /// A match's button for one power-up: it shows the charges left, or a plus sign when there are none, and sets the
-/// power-up off when it is pressed or its key is.
+/// power-up off when it is pressed or its key is. An effect of its own may play whenever a charge is spent.
 class UIPowerupButton : public Engine::Component {
 public:
     static void Describe(Engine::Type<UIPowerupButton>& type);
@@ -33,6 +34,7 @@ private:
     Engine::Ref<Engine::Object> _plusObject;
     Engine::Ref<PowerupData> _powerupData;
     std::string _input;  ///< A named button that presses it too, or none.
+    Engine::Ref<Engine::Tweener> _activatedEffect;
     bool _disabled = false;
 };
 

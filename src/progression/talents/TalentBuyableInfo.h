@@ -6,7 +6,7 @@
 namespace QMFramework {
 
 /// The price of the next talent upgrade, whichever talent it turns out to raise. The first is free.
-class TalentBuyableInfo : public IBuyable {
+class TalentBuyableInfo : public Engine::Tracked, public IBuyable {
 public:
     static void Describe(Engine::Type<TalentBuyableInfo>& type);
 

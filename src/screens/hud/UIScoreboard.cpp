@@ -87,6 +87,7 @@ void UIScoreboard::Describe(Type<UIScoreboard>& type) {
     type.Field("scoreBoardUserTemplate", &UIScoreboard::_scoreBoardUserTemplate)
         .Field("sortScoreBoard", &UIScoreboard::_sortScoreBoard)
         .Field("backdrop", &UIScoreboard::_backdrop)
+        .Field("liveHint", &UIScoreboard::_liveHint)
         .Field("team1Name", &UIScoreboard::_team1Name)
         .Field("team2Name", &UIScoreboard::_team2Name)
         .Field("team1Panel", &UIScoreboard::_team1Panel)
@@ -103,6 +104,8 @@ void UIScoreboard::OnCreate() {
 }
 
 void UIScoreboard::Show(bool active, bool isStatic) {
+    // A board that is showing starts over in its new mode.
+    if (active && Owner().IsActive() && _isStatic != isStatic) Owner().SetActive(false);
     if (active) _isStatic = isStatic;
     Owner().SetActive(active);
     if (active && !isStatic) Input::FreeMouseWhileActive(Owner());
@@ -113,6 +116,7 @@ void UIScoreboard::OnEnable() {
     UpdateScoreboard();
     if (!_isStatic) Every(RefreshInterval, RefreshInterval, [this] { UpdateScoreboard(); });
     if (_backdrop) _backdrop->SetEnabled(!_isStatic);
+    if (_liveHint) _liveHint->SetActive(!_isStatic);
 }
 
 void UIScoreboard::OnDisable() {
@@ -181,14 +185,14 @@ UIScoreboardUser* UIScoreboard::MakeRow(Team team) {
 }
 
 void UIScoreboard::SortScoreBoard() {
-    std::vector<UIScoreboardUser*> team1, team2;
+    std::vector<UIScoreboardUser*> cachePlayerScoreboardSorted, cachePlayerScoreboardSorted2;
     for (UIScoreboardUser* row : _cachePlayerScoreboard) {
         if (!row) continue;
-        if (row->GetTeam() == Team::Team1) team1.push_back(row);
-        if (row->GetTeam() == Team::Team2) team2.push_back(row);
+        if (row->GetTeam() == Team::Team1) cachePlayerScoreboardSorted.push_back(row);
+        if (row->GetTeam() == Team::Team2) cachePlayerScoreboardSorted2.push_back(row);
     }
-    Order(std::move(team1));
-    Order(std::move(team2));
+    Order(std::move(cachePlayerScoreboardSorted));
+    Order(std::move(cachePlayerScoreboardSorted2));
 }
 
 void UIScoreboard::Order(std::vector<UIScoreboardUser*> rows) {

@@ -87,6 +87,7 @@ private:
     Engine::Ref<Engine::Object> _scoreBoardUserTemplate;
     bool _sortScoreBoard = true;
     Engine::Ref<Engine::UIImage> _backdrop;
+    Engine::Ref<Engine::Object> _liveHint;  ///< Shown with the backdrop.
     Engine::Ref<Engine::Label> _team1Name, _team2Name;
     Engine::Ref<Engine::Object> _team1Panel, _team2Panel;
 

@@ -4,6 +4,7 @@
 #include "framework/ui/UIAnimatedNumericalText.h"
 #include "framework/ui/UIControl.h"
 #include "progression/profile/ProfileData.h"
+#include "screens/menu/UIPackStoreWindow.h"
 
 using namespace Engine;
 using namespace QMFramework;
@@ -97,4 +98,14 @@ void UITopBar::Show(UIScreenType screen) const {
 void UITopBar::OnBack() {
     if (_control) return _control->BackAction();
     App::GoToMenu(UIScreenType::Home);
+}
+
+void UITopBar::OnCoinPlus() {
+    UIPackStoreWindow::StoreType = UIPackStoreWindow::PackStoreType::Coin;
+    Show(UIScreenType::PackStore);
+}
+
+void UITopBar::OnPackage() {
+    UIPackStoreWindow::StoreType = UIPackStoreWindow::PackStoreType::Package;
+    Show(UIScreenType::PackStore);
 }

@@ -31,8 +31,10 @@ public:
     void OnPlayerInfo() { Show(QMFramework::UIScreenType::PlayerInfo); }
     void OnTalent() { Show(QMFramework::UIScreenType::Skills); }
     void OnRanking() { Show(QMFramework::UIScreenType::LeadBoard); }
-    void OnCoinPlus() { Show(QMFramework::UIScreenType::PackStore); }
-    void OnPackage() { Show(QMFramework::UIScreenType::PackStore); }
+    /// The pack store, at its coins.
+    void OnCoinPlus();
+    /// The pack store, at its packs.
+    void OnPackage();
     void OnExit() { OnBack(); }
     void OnBack();
 

@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/render/Texture.h"
 #include "player/controller/DeathCamera.h"
 #include "player/controller/FPHealth.h"
@@ -80,4 +81,15 @@ TEST(FiniteStateMachine, RunsTheActiveStateIfThereIsOne) {
     machine.UpdateState();
     EXPECT_EQ(counter.count, 1);
     EXPECT_TRUE(machine.StateEquals({&counter, &Counter::Count}));
+}
+
+TEST(MouseLock, HidesThePointerWhileItIsOn) {
+    Object& lock = Testing::Spawn(R"({"components": {"MouseLock": {}}})");
+    EXPECT_TRUE(Input::IsPointerHidden());
+    lock.SetActive(false);
+    EXPECT_FALSE(Input::IsPointerHidden());
+    lock.SetActive(true);
+    Destroy(lock);
+    Testing::RunFrames();
+    EXPECT_FALSE(Input::IsPointerHidden());
 }

@@ -1,4 +1,5 @@
 #include "engine/canvas/Label.h"
+#include "match/modes/EventHandler.h"
 #include "player/controller/PlayerTesting.h"
 #include "player/inventory/SimpleInventoryMobile.h"
 #include "player/weapons/Grenade.h"
@@ -106,6 +107,8 @@ TEST_F(MatchPowerups, AThrowCutShortKeepsTheChargeUnlessTheGrenadeIsGone) {
 
 TEST_F(MatchPowerups, AButtonShowsTheChargesOrAPlusAndItsKeyPressesIt) {
     Object& canvas = Testing::Spawn(R"({"from": "ui/Canvas", "children": [{"from": "hud/Powerups"}]})");
+    EXPECT_FALSE(canvas.FindDescendant("Buttons")->IsActive()) << "no living player in a round";
+    EventHandler::FirePlayerSpawnEvent();
     auto& button = canvas.FindDescendant("Medkit")->Require<UIPowerupButton>();
     Object& count = *button.Owner().FindDescendant("Count");
     Object& plus = *button.Owner().FindDescendant("Plus");
@@ -132,6 +135,9 @@ TEST_F(MatchPowerups, AButtonShowsTheChargesOrAPlusAndItsKeyPressesIt) {
     EXPECT_EQ(health->GetHealth(), 100);
     EXPECT_FALSE(count.IsActive());
     EXPECT_TRUE(plus.IsActive());
+
+    EventHandler::FireLocalPlayerDeath();
+    EXPECT_FALSE(button.Owner().IsActiveInScene()) << "the buttons go with the body";
 }
 
 TEST_F(MatchPowerups, ABombOnlySpendsACharge) {

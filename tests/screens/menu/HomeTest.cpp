@@ -109,7 +109,7 @@ TEST(UIMapSelection, StartsOnTheLastMapTurnedOnAndOnlyOnce) {
     // A second start, or a quick start, while the first is under way does nothing.
     Item(window, 3).SetIsOn(true);
     window.OnStart();
-    Scene::Find<UIHomeWindow>()->OnQuickStart();
+    Scene::Find<UIHomeWindow>(Inactive::Include)->OnQuickStart();
     EXPECT_EQ(Selected(), Maps()[1].SceneName);
     EXPECT_TRUE(RunUntil([] { return Scene::Name() == "Loading"; }, 2));
 }

@@ -1,0 +1,7 @@
+#include "player/controller/MouseLock.h"
+
+namespace Trivex {
+
+REGISTER_TYPE(MouseLock);
+
+}  // namespace Trivex

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Label;
+class Slider;
+class UIGroup;
+class UIImage;
+}  // namespace Engine
+class PackItem;
+
+/// A card of one item that the player has just received. A card of weapon chips also fills a bar from the chips held
+/// before to those held now.
+class UICaseOpenPickItem : public Engine::Component {
+public:
+    static void Describe(Engine::Type<UICaseOpenPickItem>& type);
+
+    void Set(const PackItem& entry);
+    /// Fades the chips' bar in, and then fills it.
+    void StartEffect();
+
+    int SliderFrom() const { return _sliderFrom; }
+    int SliderTo() const { return _sliderTo; }
+
+private:
+    Engine::Sequence Fill();
+
+    Engine::Ref<Engine::Label> _txtTitle, _txtAmount;
+    Engine::Ref<Engine::UIImage> _icon, _slider;
+    Engine::Ref<Engine::Object> _sliderObject;
+    Engine::Ref<Engine::Slider> _slider2;
+    Engine::Ref<Engine::UIGroup> _sliderGroup;
+    float _lerpStartDelay = 2;  ///< Seconds of the fade before the fill.
+    float _lerpDuration = 0;    ///< Seconds of the fill.
+    int _sliderFrom = 0, _sliderTo = 0;
+};
