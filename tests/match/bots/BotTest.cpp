@@ -125,6 +125,23 @@ TEST(Bot, AFighterHidesRisesToFireAndLeavesWhenFlanked) {
     EXPECT_TRUE(RunUntil([&] { return !bot.brain.inCover; }, 1.5));
 }
 
+TEST(Bot, AFighterLeavingImprovisedCoverDoesNotTakeItAgainAtOnce) {
+    BootApp();
+    Spawn(R"({"components": {"NavMesh": {}}, "children": [{"from": "bots/Registry"},
+        {"position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]}}},
+        {"position": [0, 0.55, 0], "components": {"BoxCollider": {"size": [3, 1.1, 0.4]}}}]})");
+    Dummy({0, 0, 14});
+    const Bot bot("RedFighter", {2, 0, -3});
+    bot.brain.minTimeInCover = bot.brain.maxTimeInCover = 1;
+    const auto inCover = [&] { return bot.brain.inCover; };
+
+    ASSERT_TRUE(RunUntil(inCover, 10));
+    ASSERT_TRUE(bot.brain.foundDynamicCover);
+    const Vec3 spot = bot.root.Position();
+    ASSERT_TRUE(RunUntil([&] { return !inCover(); }, 5));
+    EXPECT_FALSE(RunUntil([&] { return inCover() && Math::Distance(bot.root.Position(), spot) < 1; }, 3));
+}
+
 TEST(Bot, AGrenadeLandsNearItsTargetAndADyingThrowerDropsIt) {
     EnterField();
     for (const bool dies : {false, true}) {
