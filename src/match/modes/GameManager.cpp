@@ -22,6 +22,7 @@
 #include "progression/talents/TalenetManager.h"
 #include "screens/hud/UIPause.h"
 #include "screens/menu/UIFadeScreen.h"
+#include "screens/menu/UITopBar.h"
 #include "screens/results/UIContinueScreen.h"
 #include "screens/results/UIEndScreen.h"
 #include "services/ads/AdsController.h"
@@ -151,6 +152,8 @@ void GameManager::OnCreate() {
 
 void GameManager::OnDestroy() {
     Singleton::OnDestroy();
+    // However the mission is left, the menu's counters catch up.
+    UITopBar::SetLocked(false);
     GameRuntime::SceneOverrideWeapon = nullptr;
     Time::SetScale(1);
 }
@@ -422,6 +425,8 @@ void GameManager::PayReward() {
     }
     _talentReward = paid - reward;
     _paid = true;
+    // The menu's counters show the old balance until the end screen has counted the reward up.
+    UITopBar::SetLocked(true);
 
     ProfileData& profile = App::User();
     profile.GainReward(paid);

@@ -13,6 +13,7 @@
 #include "progression/profile/ProfileData.h"
 #include "progression/talents/TalenetManager.h"
 #include "screens/hud/UIHUD.h"
+#include "screens/menu/UITopBar.h"
 #include "services/ads/AdsController.h"
 
 using namespace Engine;
@@ -143,6 +144,7 @@ void UIEndScreen::Reveal() {
         .Call(this,
               [this] {
                   if (_buttons) _buttons->SetActive(true);
+                  UITopBar::SetLocked(false);
               })
         .Play();
 }

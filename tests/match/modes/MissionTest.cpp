@@ -7,6 +7,7 @@
 #include "player/controller/Names.h"
 #include "progression/profile/ProfileData.h"
 #include "screens/hud/UIOptions.h"
+#include "screens/menu/UITopBar.h"
 #include "screens/results/UIContinueScreen.h"
 #include "services/ads/AdsController.h"
 #include "support/Boot.h"
@@ -76,6 +77,9 @@ TEST_F(Mission, AWinPaysOnceForKillsHeadshotsTimeAndCoinsAndOpensTheNextLevel) {
     EXPECT_EQ(mission.Reward(), 1400) << "kills and coins after the payment count for nothing";
     EXPECT_EQ(App::User().SoftCurrency() - coins, 1400);
     EXPECT_EQ(App::User().Regions()[0].CurrentLevel(), 1);
+    EXPECT_TRUE(UITopBar::Locked()) << "until the end screen has counted the reward up";
+    Scene::LoadNow("test/Empty");
+    EXPECT_FALSE(UITopBar::Locked()) << "however the mission is left";
 }
 
 TEST_F(Mission, TheNextLevelIsOpenAfterARestart) {
