@@ -12,6 +12,7 @@
 #include "screens/menu/UIExitGamePopup.h"
 #include "screens/menu/UIFadeScreen.h"
 #include "screens/meta/UIBuyItemThanks.h"
+#include "screens/meta/UIDailyBonusPopup.h"
 #include "services/ads/AdsController.h"
 
 using namespace Engine;
@@ -46,6 +47,10 @@ Sequence UIControl::StartSequence() {
     if (StartupScreen != UIScreenType::Home) ShowScreen(std::exchange(StartupScreen, UIScreenType::Home));
 
     App::DailyBonus().CheckDailyEntrance();
+    if (auto* daily = GetPopup<UIDailyBonusPopup>(); daily && App::DailyBonus().CanGetPrize()) {
+        daily->Show();
+        co_await AwaitPopups(daily);
+    }
     if (!App::FirstSession()) {
         co_await OfferRating(App::User().CreationDateTime(), App::User().Statistics().PlayedCount());
         if (!_isSessionStart) App::Ads().TryShowInterstitial(IntersitialLocation::HUB);
