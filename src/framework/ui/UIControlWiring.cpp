@@ -8,8 +8,11 @@
 #include "framework/ui/UIRatePopup.h"
 #include "progression/daily/DailyBonus.h"
 #include "progression/profile/ProfileData.h"
+#include "progression/store/StoreItemPackData.h"
 #include "screens/menu/UIExitGamePopup.h"
 #include "screens/menu/UIFadeScreen.h"
+#include "screens/meta/UIBuyItemThanks.h"
+#include "screens/meta/UIDailyBonusPopup.h"
 #include "services/ads/AdsController.h"
 #include "services/promotion/UISplashAdPopupWindow.h"
 
@@ -31,6 +34,11 @@ void UIControl::ShowQuitGame() {
     ShowPopup<UIExitGamePopup>();
 }
 
+void UIControl::ShowThanks(StoreItemPackData* pack) {
+    if (!_instance) return;
+    if (auto* thanks = _instance->GetPopup<UIBuyItemThanks>()) thanks->Show(pack, nullptr);
+}
+
 void UIControl::Quit() {
     if (!_instance || !_instance->_fadeScreen) return App::Quit();
     _instance->_fadeScreen->FadeIn(false, App::Quit);
@@ -47,6 +55,10 @@ Sequence UIControl::StartSequence() {
     // A menu left while its popups were up has still had its start.
     const bool isSessionStart = std::exchange(_isSessionStart, false);
     App::DailyBonus().CheckDailyEntrance();
+    if (auto* daily = GetPopup<UIDailyBonusPopup>(); daily && App::DailyBonus().CanGetPrize()) {
+        daily->Show();
+        co_await AwaitPopups(daily);
+    }
     if (App::FirstSession()) co_return;
 
     co_await OfferRating(App::User().CreationDateTime(), App::User().Statistics().PlayedCount());
