@@ -5,6 +5,7 @@
 #include "platform/Mediation.h"
 #include "platform/Network.h"
 #include "platform/local/Conditions.h"
+#include "progression/daily/DailyBonus.h"
 #include "progression/profile/ProfileData.h"
 #include "services/ads/AdsController.h"
 #include "services/ads/AdsData.h"
@@ -143,6 +144,8 @@ TEST(Ads, AnInterstitialPausesTheGameFreesTheMouseAndIsPaced) {
 TEST(Ads, OnlyAReturnToTheMenuAfterTheFirstSessionBringsAnInterstitial) {
     const auto visitMenuTwice = [](bool expectsAd) {
         BootToMenu();
+        // Else the next session's start would wait at the daily prize's popup.
+        if (!expectsAd) App::DailyBonus().CollectBonus();
         Play("wait 1\ngone SampleInterstitial 0");
         App::GoToMenu(QMFramework::UIScreenType::Home);
         RunSeconds(1);

@@ -4,6 +4,7 @@
 #include "framework/ui/UIScreen.h"
 #include "framework/ui/UIWindowManager.h"
 
+class StoreItemPackData;
 class UIFadeScreen;
 
 namespace QMFramework {
@@ -43,6 +44,8 @@ public:
     }
 
     void ShowQuitGame();
+    /// What the pack gives, in the menu's thanks popup; nothing outside the menu.
+    static void ShowThanks(StoreItemPackData* pack);
     /// Quits the application, behind a fade where there is one.
     static void Quit();
 

@@ -8,8 +8,11 @@
 #include "framework/ui/UIRatePopup.h"
 #include "progression/daily/DailyBonus.h"
 #include "progression/profile/ProfileData.h"
+#include "progression/store/StoreItemPackData.h"
 #include "screens/menu/UIExitGamePopup.h"
 #include "screens/menu/UIFadeScreen.h"
+#include "screens/meta/UIBuyItemThanks.h"
+#include "screens/meta/UIDailyBonusPopup.h"
 #include "services/ads/AdsController.h"
 
 using namespace Engine;
@@ -23,6 +26,11 @@ constexpr int DaysBeforeRating = 1, MatchesBeforeRating = 5;
 
 void UIControl::ShowQuitGame() {
     ShowPopup<UIExitGamePopup>();
+}
+
+void UIControl::ShowThanks(StoreItemPackData* pack) {
+    if (!_instance) return;
+    if (auto* thanks = _instance->GetPopup<UIBuyItemThanks>()) thanks->Show(pack, nullptr);
 }
 
 void UIControl::Quit() {
@@ -39,6 +47,10 @@ Sequence UIControl::StartSequence() {
     if (StartupScreen != UIScreenType::Home) ShowScreen(std::exchange(StartupScreen, UIScreenType::Home));
 
     App::DailyBonus().CheckDailyEntrance();
+    if (auto* daily = GetPopup<UIDailyBonusPopup>(); daily && App::DailyBonus().CanGetPrize()) {
+        daily->Show();
+        co_await AwaitPopups(daily);
+    }
     if (!App::FirstSession()) {
         co_await OfferRating(App::User().CreationDateTime(), App::User().Statistics().PlayedCount());
         if (!_isSessionStart) App::Ads().TryShowInterstitial(IntersitialLocation::HUB);

@@ -40,6 +40,8 @@ void UIWeaponCell::Describe(Type<UIWeaponCell>& type) {
 
 void UIWeaponCell::UpdateContent(WeaponData* weapon) {
     _weapon = weapon;
+    // Named after its weapon, so that a script or a log line can tell the cards apart.
+    if (weapon) Owner().SetName(weapon->UniqueId());
     UpdateUI();
 }
 

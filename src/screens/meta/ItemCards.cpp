@@ -12,6 +12,7 @@ void ItemCards::Describe(Type<ItemCards>& type) {
         .Field("weaponChipTemplate", &ItemCards::_weaponChipTemplate)
         .Field("hardcurrencyTemplate", &ItemCards::_hardcurrencyTemplate)
         .Field("softCurrencyTemplate", &ItemCards::_softCurrencyTemplate)
+        .Field("weaponTemplate", &ItemCards::_weaponTemplate)
         .Field("itemInterval", &ItemCards::_itemInterval)
         .Field("itemCreatedClip", &ItemCards::_itemCreatedClip);
 }
@@ -23,6 +24,7 @@ Object* ItemCards::Template(const PackItem& entry) const {
         case ItemType::WeaponChip: return _weaponChipTemplate;
         case ItemType::HardCurrency: return _hardcurrencyTemplate;
         case ItemType::SoftCurrency: return _softCurrencyTemplate;
+        case ItemType::Weapon: return _weaponTemplate;
         default: return nullptr;
     }
 }

@@ -28,7 +28,8 @@ private:
 
     Engine::Ref<Engine::Object> _itemRoot;
     Engine::Ref<Engine::Object> _weaponChipTemplate, _hardcurrencyTemplate, _softCurrencyTemplate;
-    float _itemInterval = 0.5f;  ///< Seconds between two cards.
+    Engine::Ref<Engine::Object> _weaponTemplate;  ///< A bought weapon would otherwise leave its thanks empty.
+    float _itemInterval = 0.5f;                   ///< Seconds between two cards.
     QMFramework::AudioClipInfo _itemCreatedClip;
     std::vector<Engine::Ref<UICaseOpenPickItem>> _uiPackItems;
 };

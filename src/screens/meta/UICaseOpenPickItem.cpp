@@ -31,6 +31,9 @@ void UICaseOpenPickItem::Set(const PackItem& entry) {
     if (_txtTitle) _txtTitle->SetText(entry.Item()->Title());
     if (_txtAmount) _txtAmount->SetText(std::to_string(entry.Amount()));
 
+    if (const auto* weapon = dynamic_cast<const WeaponData*>(entry.Item()); weapon && _icon) {
+        _icon->SetSprite(weapon->Thumbnail());
+    }
     const auto* chips = dynamic_cast<const WeaponChipData*>(entry.Item());
     if (!chips) return;
 

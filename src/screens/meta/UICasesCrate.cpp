@@ -5,6 +5,7 @@
 #include "progression/profile/ProfileData.h"
 #include "progression/store/StoreRandomItemPackData.h"
 #include "progression/store/UIBuyPanel.h"
+#include "screens/menu/UIPopupMessage.h"
 #include "screens/meta/UIOpenCasesPopup.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/QMA.h"
@@ -32,7 +33,7 @@ void UICasesCrate::BuyHardCurrency() {
 }
 
 void UICasesCrate::BuyFreeVideo() {
-    if (!App::Ads().CanShowIncentivizedVideo()) return;
+    if (!App::Ads().CanShowIncentivizedVideo()) return UIPopupMessage::ShowKey("pop_no_ads_now");
 
     App::Ads().ShowIncentivizedVideo(VideoLocation::Shop, [self = Ref(this)](bool rewarded) {
         if (rewarded && self) self->BuySoftCurrency();

@@ -1,15 +1,19 @@
+#include "engine/canvas/Label.h"
 #include "engine/canvas/UIGroup.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/core/Time.h"
 #include "framework/ui/UIControl.h"
 #include "progression/items/WeaponData.h"
+#include "progression/store/StoreItemPackData.h"
 #include "progression/store/StoreRandomItemPackData.h"
 #include "screens/meta/UIBuyItemThanks.h"
 #include "screens/meta/UICaseOpenPickItem.h"
 #include "screens/meta/UINotEnoughCurrency.h"
 #include "screens/meta/UIOpenCasesPopup.h"
+#include "screens/meta/UIPackItem.h"
 #include "screens/meta/UIProcessing.h"
+#include "screens/meta/UIUnlockedPopup.h"
 #include "services/ads/AdsController.h"
 #include "support/Boot.h"
 
@@ -83,7 +87,8 @@ TEST(CaseOpenPickItem, AChipsCardFillsFromTheChipsHeldBeforeToThoseHeldNow) {
 TEST(BuyItemThanks, SpendsAnIntervalOnALineWithoutACardAndDismissesAnEmptyList) {
     auto& popup = Popup<UIBuyItemThanks>();
     auto* coins = Content::Find<ItemData>("items/Coins");
-    popup.Show(BuyThankItem{{&Loaded<WeaponData>("weapons/Wasp"), 1}, {coins, 0}, {nullptr, 5}, {coins, 250}}, nullptr);
+    popup.Show(BuyThankItem{{&Loaded<ItemData>("powerups/Medkit"), 1}, {coins, 0}, {nullptr, 5}, {coins, 250}},
+               nullptr);
     EXPECT_EQ(CardCount(popup.Cards()), 0);
     RunSeconds(0.45);
     EXPECT_EQ(CardCount(popup.Cards()), 0);
@@ -151,4 +156,46 @@ TEST(Processing, AVideoShowsItWithACloseButtonAndEachEventOnce) {
     App::ShowLoadingPopup(false);
     RunSeconds(0.5);
     EXPECT_FALSE(popup.Showing());
+}
+
+TEST(PackItem, ShowsTheAmountOnlyWhenThereIsMoreThanOne) {
+    BootToMenu();
+    Object& view = Spawn(R"({"anchor": "center", "components": {"UIPackItem": {"title": "Title", "value": "Value"}},
+        "children": [{"name": "Title", "components": {"Label": {}}}, {"name": "Value", "components": {"Label": {}}}]})",
+                         &UIControl::Instance()->Owner());
+    auto* coins = Content::Find<ItemData>("items/Coins");
+    const auto value = [&] { return Ref(view.FindDescendant("Value")); };
+    view.Require<UIPackItem>().Set(PackItem(coins, 1500));
+    EXPECT_EQ(value()->Require<Label>().Text(), "1,500");
+    view.Require<UIPackItem>().Set(PackItem(coins, 1));
+    EXPECT_FALSE(value()->IsActive());
+    view.Require<UIPackItem>().Set(PackItem(nullptr, 3));
+    EXPECT_FALSE(view.IsActive());
+}
+
+TEST(UnlockedPopup, RemembersHowItWasLastClosed) {
+    BootToMenu();
+    Object& popup =
+        Spawn(R"({"from": "ui/Popup", "components": {"UIUnlockedPopup": {}}})", &UIControl::Instance()->Owner());
+    auto& unlocked = popup.Require<UIUnlockedPopup>();
+    unlocked.Show("", nullptr);
+    EXPECT_FALSE(unlocked.Showing());
+    int closed = 0;
+    unlocked.Show("prop_main_daily", [&](UIPopupWindow&) { ++closed; });
+    unlocked.Cancel();
+    RunSeconds(1);
+    EXPECT_TRUE(UIUnlockedPopup::Cancelled);
+    unlocked.Show("prop_main_talents", [&](UIPopupWindow&) { ++closed; });
+    unlocked.CheckNow();
+    RunSeconds(1);
+    EXPECT_FALSE(UIUnlockedPopup::Cancelled);
+    EXPECT_EQ(closed, 2);
+}
+
+TEST(BuyItemThanks, TheMenuShowsWhatAPackGives) {
+    auto& popup = Popup<UIBuyItemThanks>();
+    UIControl::ShowThanks(&Loaded<StoreItemPackData>("packs/CoinChest"));
+    RunSeconds(1);
+    EXPECT_TRUE(popup.Showing());
+    EXPECT_EQ(CardCount(popup.Cards()), 1);
 }

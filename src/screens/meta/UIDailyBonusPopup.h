@@ -1,0 +1,84 @@
+#pragma once
+
+#include "framework/ui/UIPopupWindow.h"
+#include "framework/ui/UIWindow.h"
+
+namespace Engine {
+class Label;
+class UIImage;
+}  // namespace Engine
+class PackItem;
+class UIBuyItemThanks;
+class UIOpenCasesPopup;
+
+/// One day of the week's daily prizes: its number, its first prize, and whether it is collected, due or to come.
+class UIDailyBonusCard : public Engine::Component {
+public:
+    enum class CardState { Collected, Collect, Next, Later };
+
+    static void Describe(Engine::Type<UIDailyBonusCard>& type);
+
+    /// `day` counts from 1. No item leaves the prize as the scene has it.
+    void Set(int day, const PackItem* item, CardState state) const;
+
+private:
+    Engine::Ref<Engine::Label> _txtTitle;
+    std::string _titleString;  ///< A text key with {0} for the day.
+    Engine::Ref<Engine::Label> _txtAmountOrName;
+    Engine::Ref<Engine::Object> _receivedObject, _currentObject;
+    Engine::Ref<Engine::UIImage> _iconSprite;
+};
+
+/// The week of daily prizes, with the button that collects the one that is due.
+class UIDailyBonusPopup : public QMFramework::UIPopupWindow {
+public:
+    static void Describe(Engine::Type<UIDailyBonusPopup>& type);
+
+    void UpdateUI() const;
+    /// Nothing while no prize is due.
+    void OnCollect();
+    void OnCollectCallback(UIPopupWindow&);
+
+private:
+    void OnEnable() override { UpdateUI(); }
+
+    std::vector<Engine::Ref<UIDailyBonusCard>> _cards;
+    Engine::Ref<UIBuyItemThanks> _buyItemThanks;
+    Engine::Ref<UIOpenCasesPopup> _openCasePopup;
+};
+
+/// The window that the daily-prize screen adds to the home's: it opens the week's popup, and goes back once that
+/// closes.
+class UIDailyBonusWindow : public QMFramework::UIWindow {
+public:
+    static void Describe(Engine::Type<UIDailyBonusWindow>& type);
+
+private:
+    void OnLateEnable() override;
+
+    Engine::Ref<UIDailyBonusPopup> _popup;
+};
+
+/// The home's pin of the daily prize: a mark when one is waiting, and otherwise the time until the next.
+class UIDailyPin : public Engine::Component {
+public:
+    static void Describe(Engine::Type<UIDailyPin>& type);
+
+    bool Enabled() const;
+    void UpdateUI();
+    void OnClicked() const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Counts down, and once the day has come asks for the prize; it never redraws the pin from within.
+    Engine::Sequence UpdateTimerCortine();
+    void ShowState(bool locked, bool arrived) const;
+
+    Engine::Ref<Engine::Object> _lockedObject, _prizeArrivedObject, _timeObject;
+    Engine::Ref<Engine::Label> _remianTimer;
+    std::string _timerString = "{0}";  ///< {0} is the time left.
+    Engine::SequenceHandle _timer;
+    bool _checking = false;  ///< While the timer asks for the prize.
+};

@@ -1,0 +1,164 @@
+#include "screens/loadout/UIWeaponScrollView.h"
+
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIRect.h"
+#include "framework/ui/UIControl.h"
+#include "progression/items/Inventory.h"
+#include "progression/items/WeaponData.h"
+#include "progression/profile/ProfileData.h"
+#include "screens/loadout/UIWeaponCell.h"
+#include "screens/loadout/UIWeaponInfo.h"
+#include "screens/meta/UINotEnoughCurrency.h"
+#include "support/Boot.h"
+
+using namespace Engine;
+using namespace QMFramework;
+using namespace Testing;
+
+namespace {
+
+/// The weapon shop of the real menu, open.
+struct Shop {
+    Shop() {
+        BootToMenu();
+        UIControl::Instance()->ShowScreen(UIScreenType::Shop);
+        RunSeconds(1);
+        strip = Scene::Find<UIWeaponScrollView>();
+    }
+
+    /// The weapons of the cards from left to right.
+    std::vector<WeaponData*> Order() const {
+        std::vector<WeaponData*> order;
+        for (const UIWeaponCell* cell : strip->Cells()) order.push_back(cell->Weapon());
+        return order;
+    }
+    UIWeaponCell& CardOf(const WeaponData& weapon) const {
+        for (UIWeaponCell* cell : strip->Cells()) {
+            if (cell->Weapon() == &weapon) return *cell;
+        }
+        throw std::logic_error("no card");
+    }
+    bool Shows(std::string_view part) const {
+        return Ref(strip->Owner().Parent()->Parent()->FindDescendant(part))->IsActiveInScene();
+    }
+
+    Ref<UIWeaponScrollView> strip;
+};
+
+/// The weapons of the catalogue from `first` on, wrapping at the end.
+std::vector<WeaponData*> CatalogueFrom(int first) {
+    const auto& weapons = App::Inventory().AllWeapons();
+    const int count = static_cast<int>(weapons.size());
+    std::vector<WeaponData*> order;
+    for (int index = 0; index < count; ++index) order.push_back(weapons[((first + index) % count + count) % count]);
+    return order;
+}
+
+int CatalogueIndex(const WeaponData* weapon) {
+    const auto& weapons = App::Inventory().AllWeapons();
+    return static_cast<int>(std::find(weapons.begin(), weapons.end(), weapon) - weapons.begin());
+}
+
+}  // namespace
+
+TEST(WeaponShop, TheEquippedWeaponStandsNearTheMiddleAfterThoseBeforeItInTheCatalogue) {
+    const Shop shop;
+    WeaponData* equipped = App::User().SelectedWeapon();
+    const float view = shop.strip->Owner().Require<UIRect>().Width();
+    const int onTheLeft = static_cast<int>(std::ceil((view * 0.5f - 184 * 0.5f) / 184));
+    EXPECT_EQ(shop.Order(), CatalogueFrom(CatalogueIndex(equipped) - onTheLeft));
+    EXPECT_EQ(shop.strip->CurrentWeapon(), equipped);
+    EXPECT_TRUE(shop.strip->CanScroll());
+}
+
+TEST(WeaponShop, TheStripWrapsBothWaysAndMomentumDiesAway) {
+    const Shop shop;
+    const std::vector<WeaponData*> start = shop.Order();
+    std::vector<WeaponData*> leftward = start, rightward = start;
+    std::ranges::rotate(leftward, leftward.begin() + 1);
+    std::ranges::rotate(rightward, rightward.end() - 1);
+
+    for (int step = 0; step < 4; ++step) shop.strip->Scroll(-50);
+    EXPECT_EQ(shop.Order(), leftward) << "the first card left on the left and came in on the right";
+    shop.strip->Scroll(50);
+    EXPECT_EQ(shop.Order(), start);
+    for (int step = 0; step < 20 && shop.Order() == start; ++step) shop.strip->Scroll(50);
+    EXPECT_EQ(shop.Order(), rightward) << "the last card came in on the left";
+
+    const UIWeaponCell& card = *shop.strip->Cells()[3];
+    const float left = card.Left();
+    shop.strip->Scroll(3);
+    RunSeconds(2);
+    EXPECT_GT(card.Left(), left + 3 + 10) << "momentum carried it on";
+    EXPECT_LT(card.Left(), left + 3 + 30);
+}
+
+TEST(WeaponShop, AWeaponNotAffordedNamesTheShortfallAndOnceBoughtIsEquipped) {
+    const Shop shop;
+    auto& wasp = Content::Load<WeaponData>("weapons/Wasp");
+    ASSERT_FALSE(wasp.Owned());
+    shop.CardOf(wasp).Select();
+    RunFrames();
+    EXPECT_TRUE(shop.Shows("BuyPanel"));
+    EXPECT_FALSE(shop.Shows("Equip"));
+
+    App::User().SetSoftCurrency(1000);
+    shop.strip->OnBuySoftCurrency();
+    RunSeconds(1);
+    auto& popup = *UIControl::Instance()->GetPopup<UINotEnoughCurrency>();
+    EXPECT_TRUE(popup.Showing());
+    EXPECT_EQ(popup.Need(), 500);
+    popup.Dismiss();
+    RunSeconds(1);
+
+    App::User().SetSoftCurrency(2000);
+    shop.strip->OnBuySoftCurrency();
+    RunSeconds(1);
+    EXPECT_TRUE(wasp.Owned());
+    EXPECT_EQ(App::User().SoftCurrency(), 500);
+    EXPECT_FALSE(shop.Shows("BuyPanel"));
+    EXPECT_TRUE(shop.Shows("Equip"));
+
+    WeaponData* pistol = App::User().SecondaryWeapon();
+    shop.strip->Equip();
+    RunFrames();
+    EXPECT_EQ(App::User().SelectedWeapon(), &wasp);
+    EXPECT_EQ(App::User().SecondaryWeapon(), pistol);
+    EXPECT_TRUE(shop.Shows("Equipped"));
+    EXPECT_TRUE(Ref(shop.CardOf(wasp).Owner().FindDescendant("Current"))->IsActive());
+}
+
+TEST(WeaponShop, ACardsRedDotAndLockFollowItsChips) {
+    const Shop shop;
+    auto& wasp = Content::Load<WeaponData>("weapons/Wasp");
+    const Object& card = shop.CardOf(wasp).Owner();
+    EXPECT_FALSE(Ref(card.FindDescendant("RedDot"))->IsActive());
+    wasp.ChipData()->SetAmount(wasp.ChipData()->MaxQuantity());
+    EXPECT_TRUE(Ref(card.FindDescendant("RedDot"))->IsActive());
+    wasp.SetAmount(1);
+    EXPECT_FALSE(Ref(card.FindDescendant("RedDot"))->IsActive());
+    EXPECT_FALSE(Ref(card.FindDescendant("Lock"))->IsActive());
+}
+
+TEST(WeaponShop, AStatBarFillsWithItsShareOfTheMostAndBetterWhenLessIsBetter) {
+    BootToMenu();
+    Object& bar = Spawn(R"({"from": "menu/shop/StatBar", "set": {"UIWeaponInfoSlider.paramType": "ReloadTime"}})",
+                        &UIControl::Instance()->Owner());
+    auto& slider = bar.Require<UIWeaponInfoSlider>();
+    Params stats;
+    stats.SetReloadTime(Params::MaxReloadTime / 2);
+    slider.Set(stats);
+    EXPECT_FLOAT_EQ(slider.TargetValue(), 0.5f);
+
+    Object& better = Spawn(
+        R"({"from": "menu/shop/StatBar", "set": {"UIWeaponInfoSlider.paramType": "ReloadTime", "UIWeaponInfoSlider.lessIsBetter": true}})",
+        &UIControl::Instance()->Owner());
+    better.Require<UIWeaponInfoSlider>().Set(stats);
+    EXPECT_FLOAT_EQ(better.Require<UIWeaponInfoSlider>().TargetValue(), 2);
+    RunSeconds(3);
+    EXPECT_FLOAT_EQ(Ref(better.FindDescendant("Fill"))->Require<UIImage>().FillAmount(), 1) << "a full bar";
+
+    stats.SetReloadTime(0);
+    better.Require<UIWeaponInfoSlider>().Set(stats);
+    EXPECT_EQ(better.Require<UIWeaponInfoSlider>().TargetValue(), 0) << "no division by zero";
+}

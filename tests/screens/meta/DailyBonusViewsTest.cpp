@@ -1,0 +1,65 @@
+#include "screens/meta/UIDailyBonusPopup.h"
+
+#include "engine/Application.h"
+#include "engine/canvas/Label.h"
+#include "framework/ui/UIControl.h"
+#include "progression/Career.h"
+#include "progression/daily/DailyBonus.h"
+#include "progression/profile/ProfileData.h"
+#include "screens/meta/UIBuyItemThanks.h"
+
+using namespace Engine;
+using namespace QMFramework;
+using namespace Testing;
+
+namespace {
+
+Object& HomePart(std::string_view name) {
+    return *Ref(UIControl::Instance()->Owner().FindDescendant(name));
+}
+
+void EnterMenu() {
+    Scene::LoadNow("Menu");
+    RunSeconds(2);
+}
+
+}  // namespace
+
+TEST(DailyPin, ANewPlayerComingHomeFromTheFirstMatchWaitsForTheNextDay) {
+    BootToMenu();
+    FinishMatch();
+    EnterMenu();
+    Object& pin = HomePart("DailyPin");
+    EXPECT_TRUE(Ref(pin.FindDescendant("Waiting"))->IsActive());
+
+    // The first session has no prize, however late it gets: the pin goes on waiting.
+    Calendar::Set(App::DailyBonus().NextPrizeDate() + TimeSpan::FromSeconds(5));
+    RunSeconds(3);
+    EXPECT_TRUE(Ref(pin.FindDescendant("Waiting"))->IsActive());
+    EXPECT_FALSE(Ref(pin.FindDescendant("Arrived"))->IsActive());
+    EXPECT_FALSE(UIControl::Instance()->GetPopup<UIDailyBonusPopup>()->Showing());
+}
+
+TEST(DailyBonusPopup, TheNextSessionOpensTheWeekAndCollectsTheDayOnce) {
+    Launch([] {
+        BootToMenu();
+        FinishMatch();
+        RunUntilSaved();
+    });
+    BootToMenu();
+    auto& popup = *UIControl::Instance()->GetPopup<UIDailyBonusPopup>();
+    ASSERT_TRUE(RunUntil([&] { return popup.Showing(); }, 3)) << "the start sequence opens it";
+    const auto day = [&](int number) { return Ref(popup.Owner().FindDescendant(fmt::format("Day{}", number))); };
+    EXPECT_TRUE(Ref(day(1)->FindDescendant("Current"))->IsActive());
+    EXPECT_FALSE(Ref(day(2)->FindDescendant("Current"))->IsActive());
+    EXPECT_EQ(Ref(day(1)->FindDescendant("Amount"))->Require<Label>().Text(), "x300");
+
+    const int coins = App::User().SoftCurrency();
+    popup.OnCollect();
+    popup.OnCollect();
+    RunSeconds(1);
+    EXPECT_EQ(App::User().SoftCurrency(), coins + 300);
+    EXPECT_FALSE(popup.Showing());
+    EXPECT_TRUE(UIControl::Instance()->GetPopup<UIBuyItemThanks>()->Showing());
+    EXPECT_TRUE(Ref(HomePart("DailyPin").FindDescendant("Waiting"))->IsActive());
+}
