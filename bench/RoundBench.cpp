@@ -4,28 +4,41 @@
 
 #include "Bench.h"
 #include "drive/Driver.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 
 namespace {
 
-void PlayRound(int players) {
-    constexpr int Seconds = 300;
-    std::ostringstream answers;
-    Drive::Driver driver(answers, {});
-    Engine::Scene::LoadNow("Splash");
-    driver.RunLine(fmt::format("match {} {}", players, Seconds));
+constexpr int Seconds = 300;
+constexpr std::array Seeds{1, 2, 3, 4, 5};
 
-    const double cost = Bench::CpuMilliseconds([] { Bench::Simulate(Seconds); });
-    Bench::Report(fmt::format("a second of a round of {} on the dock", players), cost / Seconds, "ms");
-    Bench::Report("memory at the most", Bench::PeakMebibytes(), "MiB");
+/// The processor time of a simulated second, as the median over rounds of the given seeds. Each seed plays the same
+/// round every time, so that a change shows in the figure rather than in the luck of the fight.
+double MedianSecondOfARound(Drive::Driver& driver, int players) {
+    std::vector<double> costs;
+    for (const int seed : Seeds) {
+        Engine::Random::Seed(seed);
+        driver.RunLine(fmt::format("match {} {}", players, Seconds));
+        costs.push_back(Bench::CpuMilliseconds([] { Bench::Simulate(Seconds); }) / Seconds);
+    }
+    std::ranges::sort(costs);
+    Bench::Report(fmt::format("  the fastest and the slowest of {} seeds", Seeds.size()), costs.front(), "ms");
+    Bench::Report("", costs.back(), "ms");
+    return costs[costs.size() / 2];
 }
 
 }  // namespace
 
-BENCHMARK(RoundOf8) {
-    PlayRound(8);
-}
+BENCHMARK(RoundsOnTheDock) {
+    std::ostringstream answers;
+    Drive::Driver driver(answers, {});
+    Engine::Scene::LoadNow("Splash");
 
-BENCHMARK(RoundOf32) {
-    PlayRound(32);
+    const double eight = MedianSecondOfARound(driver, 8);
+    Bench::Report("a second of a round of 8, no picture", eight, "ms");
+    Bench::Report("memory at the most", Bench::PeakMebibytes(), "MiB");
+
+    const double thirtyTwo = MedianSecondOfARound(driver, 32);
+    Bench::Report("a second of a round of 32", thirtyTwo, "ms");
+    Bench::Report("the round of 32 over that of 8", thirtyTwo / eight, "times");
 }

@@ -3,9 +3,13 @@
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
+#include "match/bots/AIAgent.h"
+#include "match/bots/combat/HealthScript.h"
 #include "match/bots/combat/HitBox.h"
+#include "match/modes/GameManager.h"
 #include "match/modes/GameManagerMultiPlayer.h"
 #include "match/modes/GameRuntime.h"
+#include "player/controller/FPController.h"
 #include "player/controller/Names.h"
 
 using namespace Engine;
@@ -26,11 +30,39 @@ constexpr float LeastProgress = 0.1f;  ///< Metres from one thought to the next.
 
 }  // namespace
 
-void Autopilot::Play() {
-    const GameManagerMultiPlayer* match = GameRuntime::IsMultiplayer ? GameManagerMultiPlayer::Instance() : nullptr;
-    if (!match || !match->LocalPlayer || !match->IsLocalAlive()) return LetGo();
+const Object* Autopilot::Body() {
+    if (GameRuntime::IsMultiplayer) {
+        const GameManagerMultiPlayer* match = GameManagerMultiPlayer::Instance();
+        return match && match->LocalPlayer && match->IsLocalAlive() ? match->LocalPlayer.Get() : nullptr;
+    }
+    const GameManager* mission = GameManager::Instance();
+    const Object* player = mission && mission->Playing() ? Scene::FindTagged(TNC::PLAYER) : nullptr;
+    auto* controller = player ? player->Find<FPController>() : nullptr;
+    return controller && controller->Health().IsAlive() ? player : nullptr;
+}
 
-    const Object& body = *match->LocalPlayer;
+std::vector<Object*> Autopilot::Enemies() {
+    std::vector<Object*> enemies;
+    if (GameRuntime::IsMultiplayer) {
+        const GameManagerMultiPlayer& match = *GameManagerMultiPlayer::Instance();
+        for (const GameManagerMultiPlayer::Actor& actor : match.OtherActorsInScene) {
+            if (actor->Team != match.LocalPlayerTeam && actor->IsAlive && actor->AimPosition)
+                enemies.push_back(actor->AimPosition);
+        }
+        return enemies;
+    }
+    for (AIAgent* bot : Scene::FindAll<AIAgent>()) {
+        const auto* health = bot->Find<Ostrel::HealthScript>();
+        if (health && health->IsAlive() && bot->AimTarget()) enemies.push_back(bot->AimTarget());
+    }
+    return enemies;
+}
+
+void Autopilot::Play() {
+    const Object* player = Body();
+    if (!player) return LetGo();
+
+    const Object& body = *player;
     if (!_eye || !_eye->IsWithin(body)) _eye = Scene::FindTagged(TNC::CAMERA);
     if (_eye && Time::Now() >= _nextThought) Think(body);
     if (!_eye || !_target) return LetGo();
@@ -61,17 +93,14 @@ void Autopilot::Think(const Object& body) {
     const Vec3 position = body.Position();
     _stuck = !_stuck && Math::Length(Math::Flat(position - std::exchange(_lastPosition, position))) < LeastProgress;
 
-    const GameManagerMultiPlayer& match = *GameManagerMultiPlayer::Instance();
     std::pair best{true, Math::Infinity};  // Whether it is hidden, and how far it is.
     _target = nullptr;
-    for (const GameManagerMultiPlayer::Actor& actor : match.OtherActorsInScene) {
-        if (actor->Team == match.LocalPlayerTeam || !actor->IsAlive || !actor->AimPosition) continue;
-
-        const std::pair rank{!Sees(*actor->AimPosition), Math::Distance(position, actor->AimPosition->Position())};
+    for (Object* enemy : Enemies()) {
+        const std::pair rank{!Sees(*enemy), Math::Distance(position, enemy->Position())};
         if (rank >= best) continue;
 
         best = rank;
-        _target = actor->AimPosition;
+        _target = enemy;
     }
     _targetInSight = !best.first;
     if (_target) _route = NavMesh::FindPath(position, _target->Position()).corners;

@@ -4,8 +4,8 @@
 
 namespace Drive {
 
-/// Plays the local player of a team match through the named inputs alone: it walks to the nearest enemy, fights
-/// whomever it sees, and reloads when a fight is over. It turns no faster than a thumb does.
+/// Plays the local player of a team match or a mission through the named inputs alone: it walks to the nearest enemy,
+/// fights whomever it sees, and reloads when a fight is over. It turns no faster than a thumb does.
 class Autopilot : public Engine::Tracked {
 public:
     /// Sets the inputs for the next frame.
@@ -14,6 +14,10 @@ public:
     void LetGo();
 
 private:
+    /// The player's body while it may fight, or null.
+    static const Engine::Object* Body();
+    /// What it may aim at.
+    static std::vector<Engine::Object*> Enemies();
     void Think(const Engine::Object& body);
     /// Returns the degrees that are left to turn.
     float TurnTowards(Engine::Vec3 point) const;

@@ -4,11 +4,13 @@
 #include "framework/app/App.h"
 #include "match/bots/AIAgent.h"
 #include "match/modes/AIManager.h"
+#include "match/modes/GameManager.h"
 #include "match/modes/GameManagerMultiPlayer.h"
 #include "match/modes/GameRuntime.h"
 #include "match/modes/MatchTimeManager.h"
 #include "match/modes/MultiPlayerGameData.h"
 #include "match/room/QMNetwork.h"
+#include "progression/profile/ProfileData.h"
 
 using namespace Engine;
 using namespace QMFramework;
@@ -40,15 +42,43 @@ bool RoundHasBegun() {
     return GameRuntime::IsMultiplayer && GameManagerMultiPlayer::Instance()->GameMatchSate == GameMatchState::Playing;
 }
 
+void LeaveToMenu() {
+    if (GameRuntime::IsMultiplayer) GameManagerMultiPlayer::Instance()->Leave();
+    if (GameManager* mission = GameManager::Instance()) mission->LoadHomeScreen();
+}
+
 void StartMatch(Driver& driver, const Arguments& arguments) {
     const SceneInfo scene = ChosenScene(arguments);
-    if (GameRuntime::IsMultiplayer) GameManagerMultiPlayer::Instance()->Leave();
+    LeaveToMenu();
     Await(driver, "the menu", [] { return Scene::Name() == "Menu"; });
 
     App::SetSelectedScene(&scene);
     App::LoadingLevel();
     Await(driver, "the loading scene", [] { return Scene::Name() == "Loading"; });
     Await(driver, "the round", RoundHasBegun);
+}
+
+bool MissionHasBegun() {
+    const GameManager* mission = GameManager::Instance();
+    return mission && mission->Playing();
+}
+
+/// The campaign's own level start, as the region map makes it, from the menu or from a match or mission.
+void StartMission(Driver& driver, const Arguments& arguments) {
+    RegionList& regions = App::User().Regions();
+    const double region = arguments.Number(0, 0), level = arguments.Number(1, 1);
+    if (region < 0 || region >= regions.Count() || region != std::floor(region))
+        throw Failure(fmt::format("there is no region {}", region));
+    RegionData& chosen = regions[static_cast<int>(region)];
+    if (level < 1 || level > chosen.CurrentLevel() + 1 || level != std::floor(level))
+        throw Failure(fmt::format("level {} of region {} is not open", level, region));
+
+    LeaveToMenu();
+    Await(driver, "the menu", [] { return Scene::Name() == "Menu"; });
+
+    App::LoadingMission(chosen, static_cast<int>(level) - 1);
+    Await(driver, "the loading scene", [] { return Scene::Name() == "Loading"; });
+    Await(driver, "the mission", MissionHasBegun);
 }
 
 Json Describe(const MultiPlayer& actor, int kills, int deaths) {
@@ -95,5 +125,6 @@ void SwitchAutopilot(Driver& driver, const Arguments& arguments) {
 DRIVE_COMMAND(StartMatch, "match [PLAYERS] [S] [MAP]");
 DRIVE_COMMAND(Score, "score");
 DRIVE_COMMAND(SwitchAutopilot, "autopilot on|off");
+DRIVE_COMMAND(StartMission, "mission [REGION [LEVEL]]");
 
 }  // namespace Drive

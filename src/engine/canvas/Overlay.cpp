@@ -61,6 +61,13 @@ Vec2 Measure(std::string_view text, const TextStyle& style) {
     return TextLayout::Measure(text, style);
 }
 
+std::vector<Added> Drawn() {
+    std::vector<Added> drawn;
+    for (const Drawing& drawing : Global<State>().drawings)
+        drawn.push_back({drawing.rect, drawing.sprite.Get(), drawing.text});
+    return drawn;
+}
+
 void Clear() {
     Global<State>().drawings.clear();
 }

@@ -18,6 +18,15 @@ void DrawLabel(std::string text, const Rect& rect, const TextStyle& style, const
 /// The size of the rectangle that a label needs.
 Vec2 Measure(std::string_view text, const TextStyle& style);
 
+/// One thing added this frame: a sprite, or else a label's text.
+struct Added {
+    Rect rect;
+    Sprite* sprite = nullptr;
+    std::string text;
+};
+/// What this frame has added so far, in order, for tests to read.
+std::vector<Added> Drawn();
+
 /// Forgets the last frame's drawing. The frame does this before the overlay hooks.
 void Clear();
 

@@ -173,9 +173,11 @@ void NavAgent::Walk(float seconds) {
     _wanted = WantedVelocity();
     const Vec3 swerving = Math::ClampLength(_wanted + _swerve, Math::Length(_wanted));
     _velocity = Math::MoveTowards(_velocity, swerving, std::max(acceleration, 0.0f) * seconds);
-    if (_velocity == Vec3(0) && _shove == Vec3(0)) return;
+    const Vec3 going = (_velocity + _shove) * seconds;
+    const Vec3 clearance = radius > 0 ? Crowd::Get().Clearance(*this, _position + going) : Vec3(0);
+    if (going == Vec3(0) && clearance == Vec3(0)) return;
 
-    const Vec3 from = _position, step = (_velocity + _shove) * seconds;
+    const Vec3 from = _position, step = going + clearance;
     _route->Advance(step);
     MoveTo(_route->Position());
     Face(_velocity, seconds);

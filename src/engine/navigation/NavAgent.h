@@ -9,8 +9,9 @@ class Crowd;
 class Route;
 }  // namespace Navigation
 
-/// Walks its object over the navigation mesh to a destination, around other agents. It moves before the game's frame
-/// hooks. Writing the object's position puts it on the mesh there; disabling it drops its path and frees the object.
+/// Walks its object over the navigation mesh to a destination, around other agents and obstacles. It moves before the
+/// game's frame hooks. Writing the object's position puts it on the mesh there; disabling it drops its path and frees
+/// the object.
 class NavAgent : public Component {
 public:
     static void Describe(Type<NavAgent>& type);
@@ -47,7 +48,7 @@ public:
     float acceleration = 12;     ///< Metres per second squared.
     float angularSpeed = 360;    ///< Degrees per second.
     float stoppingDistance = 0;  ///< Metres short of the path's end.
-    float radius = 0.35f;        ///< Metres that it keeps clear of other agents; with 0 it takes no part in that.
+    float radius = 0.35f;        ///< Metres that it keeps clear of others; with 0 it takes no part in that.
     bool isStopped = false;      ///< Halts it without dropping its path.
     bool movesObject = true;
     bool turnsObject = true;   ///< To face the way it is going.

@@ -9,6 +9,7 @@ class DailyQuestManager;
 class Inventory;
 class Offers;
 class ProfileData;
+class RegionData;
 class SocialManager;
 class StatisticManager;
 class Store;
@@ -65,6 +66,8 @@ public:
     /// Starts a level, by way of the loading scene. That calls the next two. Nothing happens while a start is under
     /// way.
     static void LoadingLevel();
+    /// The campaign's level start: a level of a region, from 0, in that region's mission scene.
+    static void LoadingMission(RegionData& region, int level);
     /// From a level start until the loading scene shows.
     static bool LevelStarting() { return Instance()->_levelStart != nullptr; }
     /// Loads the selected scene, and holds it.

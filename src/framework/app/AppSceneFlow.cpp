@@ -2,6 +2,7 @@
 #include "framework/app/App.h"
 #include "framework/ui/UIControl.h"
 #include "match/modes/SceneInfo.h"
+#include "progression/profile/ProfileData.h"
 
 using namespace Engine;
 
@@ -24,6 +25,8 @@ void App::SetSelectedScene(const SceneInfo* scene) {
 }
 
 void App::GoToMenuInternal(UIScreenType screen) {
+    // The campaign is entered again through its map; a team match must never start a mission scene.
+    if (SelectedScene() && SelectedScene()->IsMission) SetSelectedScene(nullptr);
     UIControl::StartupScreen = screen;
     _appState = AppState::Menus;
     Start(LoadSceneAsync(_menuScene, true, AppState::Menus));
@@ -36,6 +39,14 @@ void App::LoadingLevel() {
 
     app._levelStart = Scene::Load(app._loadingScene);
     SaveGame();
+}
+
+void App::LoadingMission(RegionData& region, int level) {
+    User().Regions().SetSelected(&region);
+    region.SetSelecetdLevel(level);
+    const SceneInfo scene{.ShowName = region.Title(), .SceneName = region.SceneName(), .IsMission = true};
+    SetSelectedScene(&scene);
+    LoadingLevel();
 }
 
 void App::LoadingLevelScene() {

@@ -127,6 +127,10 @@ bool App::PrepareLevel() {
     QMNetwork::LocalPlayer().SetCountryCode(User().Profile().CountryCode());
 
     const SceneInfo& scene = *SelectedScene();
+    if (scene.IsMission) {
+        QMNetwork::LeaveRoom();
+        return true;
+    }
     const PropertyTable properties{{PropertiesKeys::RoomTimeKey, scene.RoomTime},
                                    {PropertiesKeys::RoomMaxPlayer, scene.MaxPlayer}};
     QMNetwork::CreateRoom("OfflineRoom", {scene.MaxPlayer, scene.SceneName, properties});

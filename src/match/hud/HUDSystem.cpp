@@ -63,7 +63,7 @@ void HUDSystem::Describe(Type<HUDSystem>& type) {
         .Field("matchWidthOrHeight", &HUDSystem::matchWidthOrHeight)
         .Field("AutoScale", &HUDSystem::_autoScale)
         .Field("TextStyle", &HUDSystem::_textStyle)
-        .Readout("showHUD", &HUDSystem::_showHUD)
+        .Field("showHUD", &HUDSystem::_showHUD)
         .Readout("markers", [](const HUDSystem& system) { return static_cast<int>(system._huds.size()); });
 }
 

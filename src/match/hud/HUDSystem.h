@@ -73,5 +73,5 @@ private:
     bool _autoScale = true;
     Engine::TextStyle _textStyle{.size = 16, .color = Engine::Colors::White, .align = Engine::TextAlign::Center};
     Engine::Ref<Engine::Object> _localPlayer;
-    bool _showHUD = false;
+    bool _showHUD = false;  ///< A match sets it as it starts; a scene without one may set it itself.
 };

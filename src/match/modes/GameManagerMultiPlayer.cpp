@@ -155,11 +155,11 @@ void GameManagerMultiPlayer::OnRemoteActorChange(const std::string& actorName, c
 
 void GameManagerMultiPlayer::RegisterSpwanPoint(SpwanPoint& point) {
     if (point.Team == Team::Team1 || point.Team == Team::Team2) SpawnPointsOf(point.Team).points.push_back(&point);
-    _allSpwanPoints.points.push_back(&point);
+    _allSpwanPoints.push_back(&point);
 }
 
 Object* GameManagerMultiPlayer::GetAnTeamSpawnPoint(Team team, bool sequencial) {
-    auto& [points, cursor] = SpawnPointsOf(team);
+    auto [points, cursor] = SpawnPointsOf(team);
     if (points.empty()) return nullptr;
 
     if (sequencial) cursor = (cursor + 1) % points.size();
@@ -167,9 +167,10 @@ Object* GameManagerMultiPlayer::GetAnTeamSpawnPoint(Team team, bool sequencial) 
     return point ? &point->Owner() : nullptr;
 }
 
-GameManagerMultiPlayer::SpawnPoints& GameManagerMultiPlayer::SpawnPointsOf(Team team) {
-    if (team == Team::Team1) return _team1SpwanPoints;
-    return team == Team::Team2 ? _team2SpwanPoints : _allSpwanPoints;
+GameManagerMultiPlayer::SpawnPoints GameManagerMultiPlayer::SpawnPointsOf(Team team) {
+    if (team == Team::Team1) return {_team1SpwanPoints, _currentTeam1SpawnIndex};
+    if (team == Team::Team2) return {_team2SpwanPoints, _currentTeam2SpawnIndex};
+    return {_allSpwanPoints, _allTeamSpawnIndex};
 }
 
 ::GameMode GameManagerMultiPlayer::GameMode() {

@@ -72,9 +72,10 @@ public:
     Engine::Ref<IGameModeLogic> GameModeLogic;
 
 private:
+    /// A list of spawn points and its round-robin cursor.
     struct SpawnPoints {
-        std::vector<Engine::Ref<SpwanPoint>> points;
-        std::size_t cursor = 0;
+        std::vector<Engine::Ref<SpwanPoint>>& points;
+        std::size_t& cursor;
     };
 
     void OnCreate() override;
@@ -89,12 +90,13 @@ private:
     bool PlaceBody(Team team);
     void ShowRoomCamera(bool shown) const;
     void ShowMinimap(bool shown) const;
-    SpawnPoints& SpawnPointsOf(Team team);
+    SpawnPoints SpawnPointsOf(Team team);
     static UIFadeScreen* FadeScreen();
     /// To the other of the two weapons carried.
     void SwitchWeapon() const;
 
-    SpawnPoints _team1SpwanPoints, _team2SpwanPoints, _allSpwanPoints;
+    std::vector<Engine::Ref<SpwanPoint>> _team1SpwanPoints, _team2SpwanPoints, _allSpwanPoints;
+    std::size_t _currentTeam1SpawnIndex = 0, _currentTeam2SpawnIndex = 0, _allTeamSpawnIndex = 0;
     Engine::Ref<Engine::Camera> _cameraRender;
     Engine::Ref<Engine::Canvas> _minimapCanvas;  ///< Shown while the player has a body.
     ::GameMode _gameMode = ::GameMode::TDM;

@@ -10,7 +10,8 @@ public:
     static inline bool IsMultiplayer = false;                   ///< True while a team match's manager exists.
     static inline Engine::Ref<WeaponData> SceneOverrideWeapon;  ///< The weapon that a mission starts with.
 
-    /// Whether the player may move and look. A scene with neither mode's manager counts as playing.
+    /// Whether the player may move and look: a mission that is being played, or a team round that has not ended. A
+    /// scene with neither mode's manager counts as playing.
     static bool GamePlaying();
 
     static bool CanShowCrosshair() { return _canShowCrosshair && GamePlaying(); }

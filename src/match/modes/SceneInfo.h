@@ -6,7 +6,7 @@ namespace Engine {
 class Sprite;
 }
 
-/// A map that a match can be played on.
+/// A map that a match can be played on, or the scene of a campaign region.
 struct SceneInfo {
     static void Describe(Engine::Type<SceneInfo>& type);
 
@@ -17,4 +17,5 @@ struct SceneInfo {
     std::uint8_t MaxPlayer = 8;  ///< Bots included.
     int RoomTime = 300;          ///< Seconds of a round.
     Engine::Ref<Engine::Sprite> Preview, SceneView;
+    bool IsMission = false;  ///< A mission runs without a room.
 };

@@ -6,7 +6,7 @@ namespace Trivex {
 
 /// Slots in groups named after the weapons' groups: a weapon goes into a slot of its own group. The wheel steps
 /// through a group's slots and then on to the next group's first weapon.
-class AdvancedInventory : public KeyedInventory {
+class AdvancedInventory : public KeyedInventory, public IAdvancedInventory {
 public:
     static void Describe(Engine::Type<AdvancedInventory>& type);
 
@@ -15,11 +15,11 @@ public:
     bool Replace(WeaponID* weapon) override;
     /// When the old weapon is in hand it is exchanged; either way the new one is drawn next.
     bool Replace(WeaponID* inventoryWeapon, WeaponID* someWeapon) override;
-    bool AddGroup(const std::string& groupName, std::vector<InventorySlot> slots);
-    bool RemoveGroup(const std::string& groupName);
+    bool AddGroup(const std::string& groupName, std::vector<InventorySlot> slots) override;
+    bool RemoveGroup(const std::string& groupName) override;
     /// The slot's key is not bound by this, so it cannot be drawn by key.
-    bool AddSlotInGroup(const std::string& groupName, const InventorySlot& slot);
-    bool RemoveSlotFromGroup(const std::string& groupName, Engine::Key key);
+    bool AddSlotInGroup(const std::string& groupName, const InventorySlot& slot) override;
+    bool RemoveSlotFromGroup(const std::string& groupName, Engine::Key key) override;
     bool ActivateWeapon(Engine::Key key) override;
     bool ActivateWeapon(WeaponID* weapon) override;
     using KeyedInventory::ActivateWeapon;
@@ -27,11 +27,13 @@ public:
     void Drop() override;
 
     WeaponID* GetActiveWeaponID() const override;
-    int WeaponCount() const;
-    int SlotCount(const std::string& groupName) const;
+    Engine::Object* GetWeapon(const WeaponID* weapon) const override { return KeyedInventory::GetWeapon(weapon); }
+    Engine::Object* GetActiveWeaponTransform() const override { return KeyedInventory::GetActiveWeaponTransform(); }
+    int WeaponCount() const override;
+    int SlotCount(const std::string& groupName) const override;
     /// The number of groups, whatever the name.
-    int GroupCount(const std::string& /*groupName*/) const { return static_cast<int>(groups.size()); }
-    bool IsFull(const std::string& group) const;
+    int GroupCount(const std::string& /*groupName*/) const override { return static_cast<int>(groups.size()); }
+    bool IsFull(const std::string& group) const override;
     bool IsFull(const char* group) const { return IsFull(std::string(group)); }
     /// True unless the message names a group.
     bool IsFull(const std::any& message) const override;

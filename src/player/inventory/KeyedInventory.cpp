@@ -17,7 +17,11 @@ void KeyedInventory::OnCreate() {
 
     for (Object* child : _FPCamera->Children()) {
         WeaponID* weapon = child->HasTag("Weapon") ? WeaponIdentifier::Of(*child) : nullptr;
-        if (weapon) cacheIDToTransform.try_emplace(weapon->GetID(), child);
+        if (!weapon) continue;
+
+        cacheIDToTransform.try_emplace(weapon->GetID(), child);
+        // The mark is on a shared asset, and would leave a new life with an empty weapon.
+        weapon->SetIsPicked(false);
     }
 }
 

@@ -8,6 +8,58 @@
 
 namespace Trivex {
 
+/// A row of slots, each bound to a key.
+class ISimpleInventory {
+public:
+    virtual bool Add(WeaponID* weapon) = 0;
+    virtual bool Remove(WeaponID* weapon) = 0;
+    virtual bool Remove(Engine::Key key) = 0;
+    virtual bool Replace(WeaponID* weapon) = 0;
+    virtual bool Replace(WeaponID* inventoryWeapon, WeaponID* someWeapon) = 0;
+    virtual bool AddSlot(Engine::Key key, WeaponID* weapon) = 0;
+    virtual bool RemoveSlot(Engine::Key key) = 0;
+    virtual bool ActivateWeapon(Engine::Key key) = 0;
+    virtual bool ActivateWeapon(WeaponID* weapon) = 0;
+    virtual Engine::Object* GetWeapon(const WeaponID* weapon) const = 0;
+    virtual void HideWeapon(bool hide) = 0;
+    virtual void Drop() = 0;
+    virtual Engine::Object* GetActiveWeaponTransform() const = 0;
+    virtual WeaponID* GetActiveWeaponID() const = 0;
+    virtual int WeaponCount() const = 0;
+    virtual int SlotCount() const = 0;
+    virtual bool IsFull() const = 0;
+
+protected:
+    ~ISimpleInventory() = default;
+};
+
+/// Slots in named groups.
+class IAdvancedInventory {
+public:
+    virtual bool Add(WeaponID* weapon) = 0;
+    virtual bool Remove(WeaponID* weapon) = 0;
+    virtual bool Replace(WeaponID* weapon) = 0;
+    virtual bool Replace(WeaponID* inventoryWeapon, WeaponID* someWeapon) = 0;
+    virtual bool AddGroup(const std::string& groupName, std::vector<InventorySlot> slots) = 0;
+    virtual bool RemoveGroup(const std::string& groupName) = 0;
+    virtual bool AddSlotInGroup(const std::string& groupName, const InventorySlot& slot) = 0;
+    virtual bool RemoveSlotFromGroup(const std::string& groupName, Engine::Key key) = 0;
+    virtual bool ActivateWeapon(Engine::Key key) = 0;
+    virtual bool ActivateWeapon(WeaponID* weapon) = 0;
+    virtual Engine::Object* GetWeapon(const WeaponID* weapon) const = 0;
+    virtual void HideWeapon(bool hide) = 0;
+    virtual void Drop() = 0;
+    virtual Engine::Object* GetActiveWeaponTransform() const = 0;
+    virtual WeaponID* GetActiveWeaponID() const = 0;
+    virtual int WeaponCount() const = 0;
+    virtual int SlotCount(const std::string& groupName) const = 0;
+    virtual int GroupCount(const std::string& groupName) const = 0;
+    virtual bool IsFull(const std::string& group) const = 0;
+
+protected:
+    ~IAdvancedInventory() = default;
+};
+
 /// What the two keyboard inventories share: the models under the camera, the bound keys, the selection by key and by
 /// wheel in each frame, and the steps that put a model away, draw one and throw one into the world.
 ///

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "framework/app/App.h"
 #include "match/modes/EventHandler.h"
+#include "match/modes/GameManager.h"
 #include "player/controller/IHealth.h"
 #include "player/controller/UInput.h"
 #include "player/inventory/IInventory.h"
@@ -87,6 +88,7 @@ void PickupItemSystem::Pickup(PickableItem* item) {
     if (type == ItemType::Ammo) amount = TakeAmmo(amount);
     if (type == ItemType::HealthBox && _health)
         _health->SetHealth(Math::Saturate(std::int64_t{_health->GetHealth()} + amount));
+    if (type == ItemType::SoftCurrency && GameManager::IsVaild()) GameManager::Instance()->AddPickedCoin(amount);
 
     item->IsUsed(true);
     if (_hud && type != ItemType::Weapon) _hud->Pickup(type, amount);

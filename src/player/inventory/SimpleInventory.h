@@ -5,17 +5,17 @@
 namespace Trivex {
 
 /// A row of slots, each drawn by its own key, or in turn with the wheel.
-class SimpleInventory : public KeyedInventory {
+class SimpleInventory : public KeyedInventory, public ISimpleInventory {
 public:
     static void Describe(Engine::Type<SimpleInventory>& type);
 
     bool Add(WeaponID* weapon) override;
     bool Remove(WeaponID* weapon) override;
-    bool Remove(Engine::Key key);
+    bool Remove(Engine::Key key) override;
     bool Replace(WeaponID* weapon) override;
     bool Replace(WeaponID* inventoryWeapon, WeaponID* someWeapon) override;
-    bool AddSlot(Engine::Key key, WeaponID* weapon);
-    bool RemoveSlot(Engine::Key key);
+    bool AddSlot(Engine::Key key, WeaponID* weapon) override;
+    bool RemoveSlot(Engine::Key key) override;
     bool ActivateWeapon(Engine::Key key) override;
     bool ActivateWeapon(WeaponID* weapon) override;
     using KeyedInventory::ActivateWeapon;
@@ -23,9 +23,11 @@ public:
     void Drop() override;
 
     WeaponID* GetActiveWeaponID() const override;
-    int WeaponCount() const;
-    int SlotCount() const { return static_cast<int>(slots.size()); }
-    bool IsFull() const;
+    Engine::Object* GetWeapon(const WeaponID* weapon) const override { return KeyedInventory::GetWeapon(weapon); }
+    Engine::Object* GetActiveWeaponTransform() const override { return KeyedInventory::GetActiveWeaponTransform(); }
+    int WeaponCount() const override;
+    int SlotCount() const override { return static_cast<int>(slots.size()); }
+    bool IsFull() const override;
     bool IsFull(const std::any& /*message*/) const override { return IsFull(); }
     const std::vector<InventorySlot>& Slots() const { return slots; }
 

@@ -3,6 +3,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Pool.h"
 #include "framework/app/App.h"
+#include "match/modes/GameRuntime.h"
 #include "player/inventory/PickableItem.h"
 #include "player/inventory/Weapon.h"
 #include "player/inventory/WeaponIdentifier.h"
@@ -40,7 +41,9 @@ void SimpleInventoryMobile::Describe(Type<SimpleInventoryMobile>& type) {
 
 void SimpleInventoryMobile::OnCreate() {
     const ProfileData& profile = QMFramework::App::User();
-    _primaryWeapon = IdentityOf(profile.SelectedWeapon());
+    // A mission may lend a weapon for its length.
+    const WeaponData* lent = GameRuntime::IsMultiplayer ? nullptr : GameRuntime::SceneOverrideWeapon.Get();
+    _primaryWeapon = IdentityOf(lent ? lent : profile.SelectedWeapon());
     _secondaryWeapon = IdentityOf(profile.SecondaryWeapon());
 
     for (Object* child : _FPCamera->Children()) {

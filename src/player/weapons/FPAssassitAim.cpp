@@ -62,8 +62,9 @@ void FPAssassitAim::OnDisable() {
 
 Sequence FPAssassitAim::Track() {
     co_await NextFrame();
-    while (IsPlayerAlive()) {
-        Check();
+    // A mission's player comes back to life in the same body, and is helped again.
+    for (;;) {
+        if (IsPlayerAlive()) Check();
         co_await Seconds(_aimInterval);
     }
 }

@@ -1,5 +1,7 @@
 #include "player/weapons/WeaponAnimationSystem.h"
 
+#include "match/modes/GameManager.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/physics/CapsuleController.h"
@@ -75,7 +77,14 @@ void WeaponAnimationSystem::OnCreate() {
 }
 
 void WeaponAnimationSystem::OnEnable() {
-    if (_animationEventProperties) _animationEventsProcessing = Start(AnimationEventsProcessing());
+    if (!_animationEventProperties) return;
+
+    _animationEventsProcessing = Start(AnimationEventsProcessing());
+    if (GameManager::IsVaild()) {
+        GameManager::Instance()->OnGameStateChanged.Subscribe(this, [this](GameState state) {
+            if (state == GameState::COMPLETED) OnGameCompleted();
+        });
+    }
 }
 
 void WeaponAnimationSystem::OnDisable() {
@@ -87,6 +96,7 @@ void WeaponAnimationSystem::OnDisable() {
     if (!_animationEventProperties) return;
 
     _animationEventsProcessing.Stop();
+    if (GameManager::IsVaild()) GameManager::Instance()->OnGameStateChanged.Unsubscribe(this);
     _isScoping = false;
 }
 

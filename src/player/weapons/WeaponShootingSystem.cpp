@@ -4,6 +4,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "framework/app/App.h"
 #include "framework/audio/AudioSourceExtension.h"
+#include "match/modes/GameManager.h"
 #include "match/modes/GameRuntime.h"
 #include "player/controller/FPCameraZoom.h"
 #include "player/controller/FPController.h"
@@ -89,10 +90,15 @@ void WeaponShootingSystem::OnCreate() {
 void WeaponShootingSystem::OnEnable() {
     // It hears of no change of state while it is put away.
     _canShoot = GameRuntime::IsMultiplayer || GameRuntime::GamePlaying();
+    if (!GameRuntime::IsMultiplayer && GameManager::IsVaild()) {
+        GameManager::Instance()->OnGameStateChanged.Subscribe(
+            this, [this](GameState state) { OnGameStateChanged(state == GameState::PLAYING); });
+    }
     _shootingProcessing = Start(ShootingProcessing());
 }
 
 void WeaponShootingSystem::OnDisable() {
+    if (GameManager::IsVaild()) GameManager::Instance()->OnGameStateChanged.Unsubscribe(this);
     _shootingProcessing.Stop();
     if (_zooming) StopZoom();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "match/modes/GameManagerMultiPlayer.h"
+#include "player/controller/Names.h"
 #include "screens/hud/UIReference.h"
 
 using namespace Engine;
@@ -17,8 +18,15 @@ void UISettingPopup::Describe(Type<UISettingPopup>& type) {
 }
 
 void UISettingPopup::Show() {
+    if (Owner().IsActive()) return;
+
+    _shownInFrame = Time::FrameCount();
     Owner().SetActive(true);
     Input::FreeMouseWhileActive(Owner());
+}
+
+void UISettingPopup::OnFrame() {
+    if (Input::WasPressed(Trivex::INC::PAUSE) && Time::FrameCount() != _shownInFrame) Hide();
 }
 
 void UISettingPopup::ShowLeardboard() {

@@ -13,4 +13,10 @@ public:
     void ShowLeardboard();
     void ShowSetting();
     void LeaveBattle();
+
+private:
+    /// The pause button, which is also the back key, closes it again; but not in the frame whose press opened it.
+    void OnFrame() override;
+
+    std::int64_t _shownInFrame = -1;
 };

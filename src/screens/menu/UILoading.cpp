@@ -71,7 +71,7 @@ Sequence UILoading::FindBattle() {
 
 void UILoading::Step1AdCheck() {
     if (_showingAds || App::FirstSession()) return;
-    // The promotion's rectangle banner would stand in for a missing ad; this game has none yet.
+    // Without a ready ad the place stays empty, and the next tick tries again.
     if (!App::Ads().RectangleBannerReady()) return;
 
     App::Ads().TryShowRectangleBanner(BannerPosition::Top);

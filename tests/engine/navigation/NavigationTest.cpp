@@ -1,4 +1,5 @@
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Playground.h"
 
 using namespace Engine;
@@ -208,6 +209,30 @@ TEST(NavAgent, GivesWayToOthersInTheOpen) {
         7));
     EXPECT_GT(closest, 0.65f);
     EXPECT_THAT(idler.Position(), IsNear(Vec3(4, 0, -7), 1e-3));
+}
+
+TEST(NavAgent, GoesAroundAnObstacleAndStopsAtOneOnItsGoal) {
+    BuildYard();
+    Object& obstacle = Place(R"("NavObstacle": {})", {0, 0, -7});
+    NavAgent &walker = Agent({-8, 0, -7}), &idler = Agent({4, 0, -9});
+    walker.SetDestination({8, 0, -7});
+    float closest = Math::Infinity;
+    const auto isClear = [&] {
+        closest = std::min(closest, Math::Distance(walker.Position(), obstacle.Position()));
+        return walker.HasArrived() && walker.Velocity() == Vec3(0);
+    };
+    ASSERT_TRUE(RunUntil(isClear, 10));
+    EXPECT_GT(closest, 0.69f);
+
+    // It holds its place: one whose goal it stands on stops beside it, and one that it walks into steps aside.
+    walker.SetDestination(obstacle.Position());
+    ASSERT_TRUE(RunUntil(isClear, 10));
+    EXPECT_GT(closest, 0.69f);
+    for (int step = 0; step <= 20; ++step) {
+        obstacle.SetPosition(Math::Lerp(Vec3(0, 0, -7), Vec3(4, 0, -9), step / 20.0f));
+        RunSeconds(0.05);
+        EXPECT_GT(Math::Distance(idler.Position(), obstacle.Position()), 0.69f) << step;
+    }
 }
 
 TEST(NavAgent, ACrowdGetsThroughANarrowDoorBothWaysAndSettlesAroundOneGoal) {

@@ -125,6 +125,39 @@ TEST(Bot, AFighterHidesRisesToFireAndLeavesWhenFlanked) {
     EXPECT_TRUE(RunUntil([&] { return !bot.brain.inCover; }, 1.5));
 }
 
+TEST(Bot, AFighterLeavingImprovisedCoverDoesNotTakeItAgainAtOnce) {
+    BootApp();
+    Spawn(R"({"components": {"NavMesh": {}}, "children": [{"from": "bots/Registry"},
+        {"position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]}}},
+        {"position": [0, 0.55, 0], "components": {"BoxCollider": {"size": [3, 1.1, 0.4]}}}]})");
+    Dummy({0, 0, 14});
+    const Bot bot("RedFighter", {2, 0, -3});
+    bot.brain.minTimeInCover = bot.brain.maxTimeInCover = 1;
+    const auto inCover = [&] { return bot.brain.inCover; };
+
+    ASSERT_TRUE(RunUntil(inCover, 10));
+    ASSERT_TRUE(bot.brain.foundDynamicCover);
+    const Vec3 spot = bot.root.Position();
+    ASSERT_TRUE(RunUntil([&] { return !inCover(); }, 5));
+    EXPECT_FALSE(RunUntil([&] { return inCover() && Math::Distance(bot.root.Position(), spot) < 1; }, 3));
+}
+
+TEST(Bot, ASkirmisherRightBehindALongWallWalksRoundIt) {
+    BootApp();
+    Content::AddFile("templates/bots/SteadySkirmisher.json",
+                     R"({"from": "bots/RedSkirmisher", "set": {"BaseScript.shouldTryAndDodge": false}})");
+    Spawn(R"({"components": {"NavMesh": {}}, "children": [{"from": "bots/Registry"},
+        {"position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]}}},
+        {"position": [0, 0.55, 0], "components": {"BoxCollider": {"size": [30, 1.1, 0.4]}}}]})");
+    Dummy({0, 0, 14});
+    const Bot bot("SteadySkirmisher", {0, 0, -0.8f});
+    // Every point that it may choose lies beyond the wall.
+    bot.brain.minSkirmishDistFromTarget = 7;
+    bot.brain.maxSkirmishDistFromTarget = 10;
+
+    EXPECT_TRUE(RunUntil([&] { return Math::Distance(bot.root.Position(), Vec3(0, 0, -0.8f)) > 3; }, 10));
+}
+
 TEST(Bot, AGrenadeLandsNearItsTargetAndADyingThrowerDropsIt) {
     EnterField();
     for (const bool dies : {false, true}) {

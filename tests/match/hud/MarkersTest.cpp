@@ -1,4 +1,5 @@
 #include "engine/canvas/Label.h"
+#include "engine/canvas/Overlay.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIRect.h"
 #include "engine/content/Content.h"
@@ -15,6 +16,7 @@
 #include "match/hud/SpriteSlider.h"
 #include "match/hud/minimap/IconItem.h"
 #include "match/hud/minimap/MiniMap.h"
+#include "match/hud/minimap/MiniMapCompass.h"
 #include "match/hud/minimap/MiniMapItem.h"
 #include "match/hud/minimap/MiniMapUtils.h"
 #include "match/modes/AIManager.h"
@@ -171,6 +173,69 @@ TEST_F(WorldMarkers, LeaveNoStaleRecordWhenTakenOffOrEnabledAgain) {
     EXPECT_EQ(Drawer().Huds().size(), 1u);
     Drawer().RemoveHud(std::make_shared<HudInfo>());
     EXPECT_EQ(Drawer().Huds().size(), 1u);
+}
+
+TEST_F(WorldMarkers, LabelTheirDistanceUnderAnyText) {
+    Marker({0, 0, 20}, 0, 0);
+    HudItem& named = Marker({5, 0, 30}, 0, 0);
+    named.Info()->text = "Crane";
+    RunFrames();
+    std::vector<std::string> labels;
+    for (const Overlay::Added& added : Overlay::Drawn()) {
+        if (!added.sprite) labels.push_back(added.text);
+    }
+    EXPECT_THAT(labels, testing::ElementsAre("<color=whitte>[20m]</color>", "Crane\n<color=whitte>[30m]</color>"));
+}
+
+TEST_F(WorldMarkers, PutAnOffScreenMarkerOnTheEdgeTowardsItsTarget) {
+    HudItem& marker = Spawn(R"({"position": [40, 0, 1], "components": {"HudItem": {"hudInfo": {
+        "icon": "hud/markers/Ally", "Arrow": {"ArrowIcon": "hud/markers/Down"}}}}})")
+                          .Require<HudItem>();
+    RunFrames();
+    Overlay::Clear();
+    Drawer().OffScreen(0);
+    const std::vector<Overlay::Added> drawn = Overlay::Drawn();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].sprite, marker.Info()->icon.Get());
+    EXPECT_FLOAT_EQ(drawn[0].rect.min.x, 1280 - 25 - 20) << "against the right edge";
+    EXPECT_NEAR(drawn[0].rect.min.y, 360, 30);
+
+    marker.Owner().SetPosition({0, 0, 20});
+    Overlay::Clear();
+    Drawer().OffScreen(0);
+    EXPECT_TRUE(Overlay::Drawn().empty()) << "it is in sight";
+}
+
+TEST(MinimapCompass, SlidesTwoPixelsADegree) {
+    Object& map = Spawn(
+        R"({"components": {"MiniMap": {"MMCamera": "Rig", "MiniMapLayer": 14, "m_Type": "RealTime"}, "MiniMapCompass": {
+        "North": "N", "South": "S", "East": "E", "West": "W"}}, "children": [
+        {"name": "Rig", "components": {"Camera": {}}},
+        {"from": "ui/Canvas", "children": [{"name": "N", "size": 10}, {"name": "S", "size": 10}, {"name": "E", "size": 10},
+                                             {"name": "W", "size": 10}]}]})");
+    const auto x = [&](const char* point) { return Scene::FindNamed(point)->Require<UIRect>().Position().x; };
+    const struct {
+        float yaw;
+        int grade;
+        float north, south, east, west;
+    } cases[] = {{0, 0, 0, 360, 180, 540}, {90, 90, -180, 180, 0, 360}, {270, -90, 180, -180, 360, 0}};
+    for (const auto& [yaw, grade, north, south, east, west] : cases) {
+        MiniMap::MiniMapCamera()->Owner().SetRotation(Math::Euler(90, yaw, 0));
+        RunFrames();
+        EXPECT_EQ(map.Require<MiniMapCompass>().Grade, grade) << yaw;
+        EXPECT_FLOAT_EQ(x("N"), north) << yaw;
+        EXPECT_FLOAT_EQ(x("S"), south) << yaw;
+        EXPECT_FLOAT_EQ(x("E"), east) << yaw;
+        EXPECT_FLOAT_EQ(x("W"), west) << yaw;
+    }
+}
+
+TEST(Minimap, WithoutItsLayerTurnsItselfOff) {
+    const LogCapture log;
+    MiniMap& map = Spawn(R"({"components": {"MiniMap": {"MiniMapLayer": 31}}})").Require<MiniMap>();
+    EXPECT_TRUE(map.hasError());
+    EXPECT_FALSE(map.IsEnabled());
+    EXPECT_EQ(log.errors.size(), 1u);
 }
 
 /// A round on a bare floor, where nobody dies unless the test kills them.

@@ -31,6 +31,18 @@ struct KitBot {
     CharacterRagdollSystem& ragdoll = root.Require<CharacterRagdollSystem>();
 };
 
+/// A controller that can be made to fall.
+class Faller : public Component, public IController {
+public:
+    static void Describe(Type<Faller>&) {}
+
+    Vec3 GetVelocity() const override { return velocity; }
+    void ControllerEnabled(bool enabled) override { SetEnabled(enabled); }
+
+    Vec3 velocity{0};
+};
+REGISTER_TYPE(Faller);
+
 class KitBots : public testing::Test {
 protected:
     void SetUp() override {
@@ -173,4 +185,56 @@ TEST_F(KitBots, ALimpBodyGetsUpFromItsBackOrItsFront) {
         EXPECT_EQ(red.ragdoll.GetState(), CharacterRagdollSystem::RagdollState::Animated);
         EXPECT_LT(red.root.Position().y, 0.1f) << "it stands on the floor";
     }
+}
+
+TEST_F(KitBots, WithNoEnemyTheyPatrolTheirPointsOrFollowTheirTargetAtItsPace) {
+    Spawn(R"({"name": "A", "position": [-10, 0, 20]})");
+    Spawn(R"({"name": "B", "position": [10, 0, 20]})");
+    KitBot red("Red", {-10, 0, 20});
+    red.controller.GetPatrolSystem().SetPoints({Scene::FindNamed("A"), Scene::FindNamed("B")});
+    red.controller.GetPatrolSystem().SetPatrolType(PatrolType::Sequential);
+    red.controller.GetPatrolSystem().SetUpdatePointDistance(1.2f);
+    RunSeconds(6);
+    EXPECT_EQ(red.controller.GetPatrolSystem().GetCurrectPointIndex(), 0) << "at B and on its way back to A";
+    EXPECT_GT(red.root.Position().x, 0);
+
+    Object& leader = Spawn(R"({"position": [-20, 0, -20]})");
+    KitBot blue("Blue", {-20, 0, -14});
+    blue.controller.SetTarget(&leader);
+    const struct { float distance, speed; } paces[] = {{4, 3}, {6.5f, 5}, {10, 7}};
+    for (const auto& [distance, speed] : paces) {
+        leader.SetPosition(blue.root.Position() + Vec3(0, 0, distance));
+        RunFrames(2);
+        EXPECT_FLOAT_EQ(blue.root.Require<NavAgent>().speed, speed) << distance;
+    }
+    RunSeconds(4);
+    EXPECT_NEAR(Math::Distance(blue.root.Position(), leader.Position()), 3, 0.6f) << "it stops short of its target";
+}
+
+TEST_F(KitBots, ACharacterThatFallsFastGoesLimpAndGetsUpWhereItComesToRest) {
+    Object& body = Spawn(R"({"from": "characters/SoldierRed", "position": [0, 0, 0], "components": {
+        "Faller": {}, "CharacterRagdollSystem": {}}, "set": {
+        "Hips:RigidBody.useGravity": true, "Chest:RigidBody.useGravity": true, "Head:RigidBody.useGravity": true,
+        "LeftUpperArm:RigidBody.useGravity": true, "RightUpperArm:RigidBody.useGravity": true,
+        "LeftForearm:RigidBody.useGravity": true, "RightForearm:RigidBody.useGravity": true,
+        "LeftThigh:RigidBody.useGravity": true, "RightThigh:RigidBody.useGravity": true,
+        "LeftShin:RigidBody.useGravity": true, "RightShin:RigidBody.useGravity": true}})");
+    auto& ragdoll = body.Require<CharacterRagdollSystem>();
+    auto& faller = body.Require<Faller>();
+    RunSeconds(0.3);
+    faller.velocity = {0, -9, 2};
+    RunSeconds(0.2);
+    EXPECT_FALSE(ragdoll.IsRagdolled()) << "not yet fast enough";
+
+    faller.velocity = {0, -11, 2};
+    RunFrames(2);
+    EXPECT_TRUE(ragdoll.IsRagdolled());
+    EXPECT_FALSE(faller.IsEnabled()) << "the controller lets go";
+    faller.velocity = Vec3(0);
+    RunSeconds(3);
+    EXPECT_EQ(ragdoll.GetState(), CharacterRagdollSystem::RagdollState::Animated);
+    EXPECT_TRUE(faller.IsEnabled());
+    const Vec3 hips = body.FindDescendant("Hips")->Position();
+    EXPECT_LT(Math::Distance(Vec3(hips.x, 0, hips.z), Vec3(body.Position().x, 0, body.Position().z)), 0.3f)
+        << "it stands where it lay";
 }

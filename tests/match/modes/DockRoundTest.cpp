@@ -2,6 +2,14 @@
 #include <sstream>
 
 #include "drive/Driver.h"
+#include "match/bots/brain/AnimationScript.h"
+#include "match/bots/combat/HealthScript.h"
+#include "match/bots/combat/HitBox.h"
+#include "match/modes/GameManagerMultiPlayer.h"
+#include "match/room/QMNetwork.h"
+#include "player/inventory/PickableItem.h"
+#include "player/inventory/SimpleInventoryMobile.h"
+#include "player/weapons/IWeaponReloading.h"
 #include "support/Testing.h"
 
 using namespace Engine;
@@ -71,6 +79,46 @@ TEST_F(DockRound, TheAutopilotKillsAndIsKilled) {
     EXPECT_GT(player["kills"].AsInt(), 0);
     EXPECT_GT(player["deaths"].AsInt(), 0);
     ExpectPointsToEqualKills(score);
+}
+
+TEST_F(DockRound, ThePlayerTakesUpAndFiresTheGunOfABotThatItKilled) {
+    driver.RunLine("match 2 60");
+    Ref<Ostrel::HealthScript> bot;
+    ASSERT_TRUE(driver.WaitUntil([&] { return bool(bot = Scene::Find<Ostrel::HealthScript>()); }, 10));
+    driver.Wait(5.1);
+    const DamageData shot{
+        .Damage = 1000, .From = QMNetwork::NickName(), .SourceActor = GameManagerMultiPlayer::Instance()->LocalActor};
+    // Its body goes its own way in the scene.
+    const Object* chest = bot->Owner().Require<Ostrel::AnimationScript>().Body()->FindDescendant("Chest");
+    ASSERT_TRUE(chest->Require<Ostrel::HitBox>().ApplyDamage(shot));
+    driver.Wait(1);
+
+    const std::vector pickups = Scene::FindAll<Trivex::PickableItem>();
+    const auto dropped = std::ranges::find_if(pickups, [](const auto* item) { return item->GetWeapon(); });
+    ASSERT_NE(dropped, pickups.end());
+    const Ref<Trivex::PickableItem> item = *dropped;
+    const Trivex::WeaponID* weapon = item->GetWeapon();
+    const int magazine = item->GetData().magazine;
+    Object& player = Scene::Find<Trivex::SimpleInventoryMobile>()->Owner();
+    player.SetPosition(item->Owner().Position() + Axis::Up);
+    driver.Wait(0.5);
+    driver.RunLine("hold pick");
+    driver.Step(2);
+    driver.RunLine("release pick");
+    driver.Wait(2);
+
+    EXPECT_TRUE(!item || item->IsUsed());
+    const auto& inventory = player.Require<Trivex::SimpleInventoryMobile>();
+    ASSERT_EQ(inventory.GetActiveWeaponID(), weapon);
+    EXPECT_EQ(inventory.PrimaryWeapon(), weapon);
+    const auto& rounds = inventory.GetActiveWeaponTransform()->Require<Trivex::IWeaponReloading>();
+    EXPECT_GE(rounds.GetBulletCount(), magazine);
+    const int before = rounds.GetBulletCount();
+    driver.RunLine("hold Fire");
+    driver.Wait(0.4);
+    driver.RunLine("release Fire");
+    EXPECT_LT(rounds.GetBulletCount(), before);
+    EXPECT_EQ(Score()["actors"].Items().at(0)["kills"].AsInt(), 1);
 }
 
 }  // namespace

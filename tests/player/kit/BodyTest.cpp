@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 #include "player/body/FPSBody.h"
 #include "player/body/InverseKinematics.h"
+#include "player/controller/FootstepProperties.h"
 #include "player/controller/PlayerTesting.h"
 
 using namespace Engine;
@@ -94,4 +95,17 @@ TEST_F(FullBody, ItsFeetStandOnTheStepsAndItsHeadFollowsTheView) {
     body->Require<InverseKinematics>().SetActive(false);
     Run(0.5);
     EXPECT_GT(std::abs(Clearance(left) - 0.1f) + std::abs(Clearance(right) - 0.1f), 0.05f);
+}
+
+TEST_F(FullBody, ThePitsTerrainSoundsOfSandAndOfSteel) {
+    const auto& steps = Content::Load<FootstepProperties>("test/KitFootsteps");
+    const struct {
+        Vec3 at;
+        const char* sound;
+    } cases[] = {{{-15.5f, 1, -10}, "SandStep"}, {{-10.5f, 1, -10}, "MetalStep"}, {{0, 1, -10}, "ConcreteStep"}};
+    for (const auto& [at, sound] : cases) {
+        const AudioClip* clip = steps.SoundBelow(at, &FootstepProperty::stepSounds);
+        ASSERT_TRUE(clip) << sound;
+        EXPECT_THAT(clip->AssetName(), testing::StartsWith(sound));
+    }
 }

@@ -2,6 +2,7 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputEvents.h"
 #include "match/bots/AIAgent.h"
 #include "match/bots/combat/HealthScript.h"
 #include "match/modes/AIManager.h"
@@ -101,7 +102,7 @@ TEST(UIPause, FlipsEachSettingAndShowsTheMenuButtonOnlyWithAnAction) {
     EXPECT_EQ(resumed, 0);
 }
 
-TEST_F(RoundScreens, OpensTheMenuAtPauseAndNeverClosesItFromThere) {
+TEST_F(RoundScreens, OpensTheMenuAtPauseAndClosesItAtTheNextButNeverFromTheRound) {
     Begin(2);
     const Object& menu = Scene::Find<UISettingPopup>(Inactive::Include)->Owner();
     Input::SetButton("Pause", true);
@@ -110,6 +111,16 @@ TEST_F(RoundScreens, OpensTheMenuAtPauseAndNeverClosesItFromThere) {
     EXPECT_TRUE(menu.IsActive());
     Screens().ShowSettingPopup(false);
     EXPECT_TRUE(menu.IsActive());
+
+    const auto pressEscape = [] {
+        Input::Inject(Input::KeyChange{Key::Escape, true});
+        Input::Inject(Input::KeyChange{Key::Escape, false});
+        RunFrames(2);
+    };
+    pressEscape();
+    EXPECT_FALSE(menu.IsActive()) << "the back key closes it";
+    pressEscape();
+    EXPECT_TRUE(menu.IsActive()) << "and opens it again, being the pause key";
 
     menu.Require<UISettingPopup>().ShowSetting();
     EXPECT_FALSE(menu.IsActive());

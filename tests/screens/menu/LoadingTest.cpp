@@ -69,21 +69,31 @@ TEST(UILoading, TheClockCountsUpToTheSearchsLengthAndTheBattleIsFoundATickLater)
 
 TEST(UILoading, TheBarRisesOverFiveSecondsHoweverFastTheLevelLoadsAndThenLetsItIn) {
     BootToMenu();
-    UseLoadingScene(0, "");
-    StartLevel();
-    ASSERT_TRUE(RunUntil(Found, 2));
-    EXPECT_EQ(Named("Title").Text(), "TEAM DEATH MATCH / <Color=#FF6500>Dock</Color>");
+    // The level is ready at once; a progress held at 0.5 stands for a load that is slow to come.
+    for (const float progress : {1.0f, 0.5f}) {
+        UseLoadingScene(0, "");
+        StartLevel();
+        ASSERT_TRUE(RunUntil(Found, 2));
+        EXPECT_EQ(Named("Title").Text(), "TEAM DEATH MATCH / <Color=#FF6500>Dock</Color>");
 
-    RunFrames();
-    ASSERT_TRUE(Scene::FindNamed("Bar")) << "the bar shows a frame after the battle is found";
-    const Slider& bar = Scene::FindNamed("Bar")->Require<Slider>();
-    RunSeconds(2.5);
-    EXPECT_NEAR(bar.Value(), 0.5f, 0.02f);
-    EXPECT_EQ(App::State(), AppState::Menus);
-    RunSeconds(2.4);
-    EXPECT_EQ(Scene::Name(), "Loading");
-    EXPECT_TRUE(RunUntil([] { return Scene::Name() == "test/Empty"; }, 0.2));
-    EXPECT_EQ(App::State(), AppState::Level);
+        const auto run = [progress](double seconds) {
+            for (double run = 0; run < seconds; run += 1.0 / 60) {
+                if (progress < 1) App::OnProgress(progress);
+                RunFrames();
+            }
+        };
+        run(1.0 / 60);
+        ASSERT_TRUE(Scene::FindNamed("Bar")) << "the bar shows a frame after the battle is found";
+        const Slider& bar = Scene::FindNamed("Bar")->Require<Slider>();
+        run(2.5);
+        EXPECT_NEAR(bar.Value(), progress * 0.5f, 0.02f);
+        run(2.4);
+        EXPECT_NEAR(bar.Value(), progress, 0.03f);
+        EXPECT_EQ(Scene::Name(), "Loading");
+        EXPECT_TRUE(RunUntil([] { return Scene::Name() == "test/Empty"; }, 0.2));
+        EXPECT_EQ(App::State(), AppState::Level);
+        QMNetwork::LeaveRoom();
+    }
 }
 
 TEST(UILoading, ATapLetsTheLevelInOnlyOnceItMayStart) {

@@ -43,43 +43,67 @@ Crowd::Advice Crowd::Advise(const NavAgent& agent, Vec3 goal) {
     if (agent.radius <= 0) return {};
 
     Advice advice;
-    bool isOnCollisionCourse = false, isOlder = false;
+    bool isOlder = false;
+    _isOnCollisionCourse = false;
     _neighbours.clear();
     for (const NavAgent* other : _agents) {
-        const Vec3 apart = other->_position - agent._position;
         isOlder = isOlder || other == &agent;
-        if (Math::SqrLength(apart) > Sight * Sight || std::abs(apart.y) > Storey) continue;
         if (other == &agent || !other->_route || other->radius <= 0) continue;
 
-        const Vec3 offset = Math::Flat(apart);
-        const float distance = Math::Length(offset), room = agent.radius + other->radius;
-        // One who stands holds its place against one who walks.
-        if (distance < room - 0.02f && (agent.IsUnderWay() || !other->IsUnderWay())) {
-            const Vec3 away = distance > 1e-3f ? -offset / distance : isOlder ? Axis::Left : Axis::Right;
-            advice.shove += away * (room - distance) * ShovePerMetre;
-        }
-
-        const bool standsAtGoal = !other->IsUnderWay() && Math::Distance(other->_position, goal) < room;
-        if (standsAtGoal && distance < 2 * room) advice.isGoalTaken = true;
-        if (standsAtGoal) continue;
-
-        _neighbours.push_back(other);
-        isOnCollisionCourse =
-            isOnCollisionCourse || WillMeet(offset, agent._wanted - other->_velocity, room + Courtesy);
+        Consider(agent, {other->_position, other->_velocity, other->_wanted, other->radius, other->IsUnderWay()},
+                 isOlder, goal, advice);
+    }
+    for (const NavObstacle* obstacle : _obstacles) {
+        if (obstacle->radius > 0)
+            Consider(agent, {obstacle->Owner().Position(), Vec3(0), Vec3(0), obstacle->radius, false}, true, goal,
+                     advice);
     }
 
-    if (isOnCollisionCourse && agent._wanted != Vec3(0)) advice.swerve = Swerve(agent);
+    if (_isOnCollisionCourse && agent._wanted != Vec3(0)) advice.swerve = Swerve(agent);
     return advice;
 }
 
+void Crowd::Consider(const NavAgent& agent, const Other& other, bool isOlder, Vec3 goal, Advice& advice) {
+    const Vec3 apart = other.position - agent._position;
+    if (Math::SqrLength(apart) > Sight * Sight || std::abs(apart.y) > Storey) return;
+
+    const Vec3 offset = Math::Flat(apart);
+    const float distance = Math::Length(offset), room = agent.radius + other.radius;
+    // One who stands holds its place against one who walks.
+    if (distance < room - 0.02f && (agent.IsUnderWay() || !other.isUnderWay)) {
+        const Vec3 away = distance > 1e-3f ? -offset / distance : isOlder ? Axis::Left : Axis::Right;
+        advice.shove += away * (room - distance) * ShovePerMetre;
+    }
+
+    const bool standsAtGoal = !other.isUnderWay && Math::Distance(other.position, goal) < room;
+    if (standsAtGoal && distance < 2 * room) advice.isGoalTaken = true;
+    if (standsAtGoal) return;
+
+    _neighbours.push_back(other);
+    _isOnCollisionCourse = _isOnCollisionCourse || WillMeet(offset, agent._wanted - other.velocity, room + Courtesy);
+}
+
+Vec3 Crowd::Clearance(const NavAgent& agent, Vec3 position) const {
+    Vec3 shift{0};
+    for (const NavObstacle* obstacle : _obstacles) {
+        const Vec3 apart = position + shift - obstacle->Owner().Position();
+        const Vec3 offset = Math::Flat(apart);
+        const float room = agent.radius + obstacle->radius, distance = Math::Length(offset);
+        if (obstacle->radius <= 0 || std::abs(apart.y) > Storey || distance >= room) continue;
+
+        shift += (distance > 1e-3f ? offset / distance : Axis::Left) * (room - distance);
+    }
+    return shift;
+}
+
 Vec3 Crowd::Swerve(const NavAgent& agent) {
-    const auto distance = [&](const NavAgent* other) { return Math::SqrDistance(other->_position, agent._position); };
+    const auto distance = [&](const Other& other) { return Math::SqrDistance(other.position, agent._position); };
     std::ranges::stable_sort(_neighbours, {}, distance);
     _neighbours.resize(std::min<std::size_t>(_neighbours.size(), MaxNeighbours));
 
     _avoidance.reset();
-    for (const NavAgent* other : _neighbours) {
-        _avoidance.addCircle(&other->_position.x, other->radius + Courtesy, &other->_velocity.x, &other->_wanted.x);
+    for (const Other& other : _neighbours) {
+        _avoidance.addCircle(&other.position.x, other.radius + Courtesy, &other.velocity.x, &other.wanted.x);
     }
     Vec3 best;
     _avoidance.sampleVelocityAdaptive(&agent._position.x, agent.radius, Math::Length(agent._wanted), &agent._velocity.x,

@@ -4,10 +4,11 @@
 
 #include "engine/core/Global.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
 
 namespace Engine::Navigation {
 
-/// All enabled agents, and how each keeps out of the others' way.
+/// All enabled agents and obstacles, and how each agent keeps out of the others' way.
 class Crowd {
 public:
     struct Advice {
@@ -22,14 +23,28 @@ public:
     /// Returns how many others there are.
     std::size_t Add(NavAgent& agent);
     void Remove(NavAgent& agent) { std::erase(_agents, &agent); }
+    void Add(NavObstacle& obstacle) { _obstacles.push_back(&obstacle); }
+    void Remove(NavObstacle& obstacle) { std::erase(_obstacles, &obstacle); }
 
     Advice Advise(const NavAgent& agent, Vec3 goal);
+    /// The shortest move that takes an agent at `position` out of every obstacle.
+    Vec3 Clearance(const NavAgent& agent, Vec3 position) const;
 
 private:
+    /// Another agent or an obstacle, as one agent sees it.
+    struct Other {
+        Vec3 position, velocity, wanted;
+        float radius;
+        bool isUnderWay;
+    };
+
+    void Consider(const NavAgent& agent, const Other& other, bool isOlder, Vec3 goal, Advice& advice);
     Vec3 Swerve(const NavAgent& agent);
 
     std::vector<NavAgent*> _agents;
-    std::vector<const NavAgent*> _neighbours;
+    std::vector<NavObstacle*> _obstacles;
+    std::vector<Other> _neighbours;
+    bool _isOnCollisionCourse = false;
     dtObstacleAvoidanceQuery _avoidance;
 };
 

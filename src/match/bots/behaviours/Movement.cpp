@@ -1,5 +1,7 @@
 #include "match/bots/behaviours/Movement.h"
 
+#include "match/bots/combat/GunScript.h"
+
 using namespace Engine;
 
 namespace Ostrel {
@@ -16,8 +18,14 @@ void ChargeTarget::AICycle() {
     } else if (baseScript->targetTransform) {
         const Vec3 target = baseScript->targetTransform->Position();
         const bool isFar = Math::Distance(Position(), target) > baseScript->minDistToTargetIfNotInCover;
-        targetVector = isFar || !IsClear(baseScript->GetEyePos(), target) ? target : Position();
+        targetVector = isFar || !HasClearShot(target) ? target : Position();
     }
+}
+
+bool ChargeTarget::HasClearShot(Vec3 target) const {
+    // The eye may see past a corner that the gun, lower and to the side, would only hit.
+    const Object* muzzle = gunScript ? gunScript->BulletSpawn() : nullptr;
+    return IsClear(baseScript->GetEyePos(), target) && (!muzzle || IsClear(muzzle->Position(), target));
 }
 
 void MoveToTransform::AICycle() {
@@ -34,7 +42,7 @@ void Search::AICycle() {
 
 void InvestigateSound::AICycle() {
     targetVector = baseScript->lastHeardNoisePos;
-    if (baseScript->engaging || IsNearDestination(baseScript->radiusToCallOffSearch)) KillBehaviour();
+    if (baseScript->IsEnaging() || IsNearDestination(baseScript->radiusToCallOffSearch)) KillBehaviour();
 }
 
 void Wander::AICycle() {

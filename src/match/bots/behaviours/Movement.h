@@ -5,10 +5,14 @@
 // The behaviours that only walk somewhere.
 namespace Ostrel {
 
-/// Runs at the target until it is close and in sight, or to the key place if there is one.
+/// Runs at the target until it is close and in its line of fire, or to the key place if there is one.
 class ChargeTarget : public CustomAIBehaviour {
 public:
     void AICycle() override;
+
+private:
+    /// Whether it may stand and fire from where it is.
+    bool HasClearShot(Engine::Vec3 target) const;
 };
 
 /// Goes to the key place.

@@ -28,7 +28,7 @@ void Dodge::AICycle() {
     const bool dodgeRight = Random::Value() < 0.5f;
     const float reach = baseScript->dodgingSpeed * baseScript->dodgingTime;
     const Vec3 candidate = Position() + Figure(Owner(), animationScript).Right() * (dodgeRight ? reach : -reach);
-    const Vec3 clearHeight = Axis::Up * baseScript->dodgingClearHeight;
+    const Vec3 clearHeight = baseScript->dodgeClearHeightCheckPos;
     if (!IsClear(Position() + clearHeight, candidate + clearHeight)) return KillBehaviour();
 
     targetVector = candidate;

@@ -163,6 +163,7 @@ Vec3 BaseScript::GetEyePos() const {
 
 void BaseScript::OnCreate() {
     _timeUntilNextDodge = Random::Value() * _timeBetweenLoSDodges;
+    dodgeClearHeightCheckPos = Axis::Up * dodgingClearHeight;
     navI = _navmeshInterfaceClass ? _navmeshInterfaceClass.Get() : &Owner().Add<NavmeshInterface>();
     navI->Initialize(Owner());
     idleSpeed = std::min(idleSpeed, runSpeed);

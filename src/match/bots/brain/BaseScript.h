@@ -60,6 +60,8 @@ public:
     /// Its link to a team match, if it has one.
     AIAgent* Agent();
     bool isCurrentlyActive() const { return IsEnabled(); }
+    Engine::Object& GetTranform() const { return Owner(); }
+    bool IsEnaging() const { return engaging; }
     void KillAI();
 
     // What its senses tell it.
@@ -146,6 +148,7 @@ public:
 
     // Reflexes.
     float dodgingSpeed = 6, dodgingTime = 0.5f, dodgingClearHeight = 1;
+    Engine::Vec3 dodgeClearHeightCheckPos{0};  ///< Above its feet, where a dodge's way must be clear.
     float distToRunFromGrenades = 10;
     float staggerTime = 1.5f, minDistRequiredToStagger = 2;
     float grenadeDelay = 0.25f, remainingAnimDelay = 0.25f;

@@ -43,7 +43,7 @@ void TargetScript::UpdateEnemyAndAllyLists(const std::vector<Target>&, std::vect
     if (_enemyTargets.empty()) EndEngage();
 
     std::vector<Noticed> stillEnemies;
-    for (const auto& [target, lastKnownPosition] : _listOfCurrentlyNoticedTargets) {
+    for (const auto& [target, lastKnownPosition, isInSight] : _listOfCurrentlyNoticedTargets) {
         const auto enemy = std::ranges::find(_enemyTargets, target.uniqueIdentifier, &Target::uniqueIdentifier);
         if (enemy != _enemyTargets.end()) stillEnemies.push_back({*enemy, lastKnownPosition});
     }
@@ -94,8 +94,9 @@ void TargetScript::ChooseTarget() {
 }
 
 void TargetScript::CheckIfWeStillHaveAwareness() {
-    for (auto& [target, lastKnownPosition] : _listOfCurrentlyNoticedTargets) {
-        if (Sees(target)) lastKnownPosition = target.transform->Position();
+    for (auto& [target, lastKnownPosition, isInSight] : _listOfCurrentlyNoticedTargets) {
+        isInSight = Sees(target);
+        if (isInSight) lastKnownPosition = target.transform->Position();
     }
     std::erase_if(_listOfCurrentlyNoticedTargets, [this](const Noticed& noticed) {
         const Object* transform = noticed.target.transform;
@@ -115,7 +116,7 @@ void TargetScript::AlertAlliesOfEnemy_Shout() {
 }
 
 void TargetScript::HearSound(Vec3 position) {
-    if (!HasLivingBrain() || !_shouldReactToNewSound || _myAIBaseScript->engaging) return;
+    if (!HasLivingBrain() || !_shouldReactToNewSound || _myAIBaseScript->IsEnaging()) return;
 
     // First: looking round may end in a shout, which this bot hears too.
     _shouldReactToNewSound = false;
@@ -192,10 +193,10 @@ bool TargetScript::Sees(const Target& target) const {
 std::optional<Target> TargetScript::BestNoticedTarget() const {
     std::optional<Target> chosen;
     std::optional<float> best;  // Set once one in sight has been chosen; until then a hidden one will do.
-    for (const auto& [target, lastKnownPosition] : _listOfCurrentlyNoticedTargets) {
+    for (const auto& [target, lastKnownPosition, isInSight] : _listOfCurrentlyNoticedTargets) {
         if (!target.transform || !target.targetScript) continue;
 
-        if (Sees(target)) {
+        if (isInSight) {
             const float distance = Math::SqrDistance(target.transform->Position(), targetObjectTransform->Position());
             const float score = distance / target.targetScript->targetPriority;
             if (best && *best != 0 && !(score < *best)) continue;

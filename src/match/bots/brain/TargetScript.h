@@ -47,6 +47,7 @@ private:
     struct Noticed {
         Target target;
         Engine::Vec3 lastKnownPosition;
+        bool isInSight = false;  ///< At the last check of awareness, which is also the last choice of target.
     };
 
     void OnCreate() override;
@@ -58,6 +59,7 @@ private:
     Engine::Sequence ChoiceLoop();
     bool HasLivingBrain() const;
     bool Sees(const Target& target) const;
+    /// By what the check of awareness that precedes it saw.
     std::optional<Target> BestNoticedTarget() const;
     void EndEngage();
 

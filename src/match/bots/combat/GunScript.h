@@ -26,6 +26,7 @@ public:
     void SetEnemyBaseScript(BaseScript& brain);
 
     bool IsFiring() const { return _isFiring; }
+    Engine::Object* BulletSpawn() const { return _bulletSpawn; }
     bool IsReloading() const { return _isReloading; }
 
     void FireOneShot();
