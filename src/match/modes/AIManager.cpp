@@ -161,7 +161,8 @@ BotsStats* AIManager::StatsOf(std::string_view name) {
 }
 
 void AIManager::OnBotDeath(AIAgent& agent) {
-    std::erase(AllBots, &agent);
+    // A bot that another spawner placed is not the round's to bring back.
+    if (std::erase(AllBots, &agent) == 0) return;
     SpawningBots.push_back(&agent);
     After(RespawnTime(), [this] { SpawnPendingBot(); });
 }

@@ -195,4 +195,18 @@ TEST_F(Round, DoesNotBringBackTheBotThatAnOddRoomHasNoSlotFor) {
     EXPECT_EQ(Bots().BotsStatistics.size(), 2u);
 }
 
+TEST_F(Round, LeavesTheBotsOfAnotherSpawnerToIt) {
+    Begin(4);
+    RunSeconds(16);
+    const std::size_t living = Bots().AllBots.size();
+    const Ref<Object> stranger = &Instantiate(Content::Template("bots/RedFighter"), Vec3(0, 0, 20), Quat());
+    RunSeconds(6);
+    ASSERT_TRUE(Shoot(stranger->Require<AIAgent>(), Match().LocalActor));
+
+    RunSeconds(6);
+    EXPECT_TRUE(stranger) << "the round took its corpse away";
+    EXPECT_EQ(Bots().AllBots.size(), living);
+    EXPECT_EQ(Bots().BotsStatistics.size(), living);
+}
+
 }  // namespace

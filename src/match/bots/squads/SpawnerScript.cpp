@@ -20,7 +20,8 @@ void SpawnerScript::Describe(Type<SpawnerScript>& type) {
         .Field("timeBeforeFirstWave", &SpawnerScript::_timeBeforeFirstWave)
         .Field("timeBetweenWaves", &SpawnerScript::_timeBetweenWaves)
         .Field("spawnPointDiameter", &SpawnerScript::_spawnPointDiameter)
-        .Readout("enemiesLeft", &SpawnerScript::_enemiesLeft);
+        .Readout("enemiesLeft", &SpawnerScript::_enemiesLeft)
+        .Readout("currentWave", &SpawnerScript::_currentWave);
 }
 
 void SpawnerScript::StartWave() {
