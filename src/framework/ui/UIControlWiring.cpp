@@ -7,12 +7,14 @@
 #include "framework/ui/UIControl.h"
 #include "framework/ui/UIRatePopup.h"
 #include "progression/daily/DailyBonus.h"
+#include "progression/offers/Offers.h"
 #include "progression/profile/ProfileData.h"
 #include "progression/store/StoreItemPackData.h"
 #include "screens/menu/UIExitGamePopup.h"
 #include "screens/menu/UIFadeScreen.h"
 #include "screens/meta/UIBuyItemThanks.h"
 #include "screens/meta/UIDailyBonusPopup.h"
+#include "screens/meta/UIVideoBonusPopup.h"
 #include "services/ads/AdsController.h"
 #include "services/promotion/UISplashAdPopupWindow.h"
 
@@ -61,10 +63,23 @@ Sequence UIControl::StartSequence() {
     }
     if (App::FirstSession()) co_return;
 
+    bool adOffered = false;
+    if (!isSessionStart) {
+        VideoBonus& bonus = App::Offers().VideoBonus();
+        auto* popup = GetPopup<UIVideoBonusPopup>();
+        if (popup && bonus.Enabled() && bonus.CanShowOffer()) {
+            if (std::optional<VideoGift> gift = bonus.GetGift()) {
+                popup->Show(*gift, nullptr);
+                co_await NextFrame();
+                adOffered = true;
+                co_await AwaitPopups(popup);
+            }
+        }
+    }
     co_await OfferRating(App::User().CreationDateTime(), App::User().Statistics().PlayedCount());
     if (isSessionStart) {
         co_await OfferSplashAd();
-    } else {
+    } else if (!adOffered) {
         App::Ads().TryShowInterstitial(IntersitialLocation::HUB);
     }
 }

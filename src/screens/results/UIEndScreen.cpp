@@ -11,11 +11,13 @@
 #include "framework/ui/UIRatePopup.h"
 #include "match/modes/GameManager.h"
 #include "progression/daily/DailyBonus.h"
+#include "progression/offers/Offers.h"
 #include "progression/profile/ProfileData.h"
 #include "progression/talents/TalenetManager.h"
 #include "screens/hud/UIHUD.h"
 #include "screens/menu/UITopBar.h"
 #include "screens/meta/UIUnlockedPopup.h"
+#include "screens/meta/UIVideoBonusPopup.h"
 #include "services/ads/AdsController.h"
 
 using namespace Engine;
@@ -60,6 +62,7 @@ void UIEndScreen::Describe(Type<UIEndScreen>& type) {
         .Field("talentRewardVal", &UIEndScreen::_talentRewardVal)
         .Field("talentRewardFormat", &UIEndScreen::_talentRewardFormat)
         .Field("totalReward", &UIEndScreen::_totalReward)
+        .Field("videoBonusPopup", &UIEndScreen::_videoBonusPopup)
         .Field("unlockedPopup", &UIEndScreen::_unlockedPopup)
         .Field("ratePopup", &UIEndScreen::_ratePopup)
         .Readout("doubleRewarded", &UIEndScreen::_doubleRewarded)
@@ -240,7 +243,10 @@ std::optional<float> UIEndScreen::TakeStep() {
             return QuickStep;
         case 1:
             if (_panel) _panel->SetActive(false);
-            // The video-bonus popup comes with the offers' views.
+            if (std::optional<VideoGift> gift = App::Offers().VideoBonus().GetGift(); gift && _videoBonusPopup) {
+                _videoBonusPopup->Show(*gift, [this](UIPopupWindow&) { Start(EndAction(PopupStep)); });
+                return std::nullopt;
+            }
             return QuickStep;
         case 2:
             if (!_ratePopup || !AppRater::CanAskForRating() || App::CurrentLevel() <= LeastLevelToRate)

@@ -12,6 +12,7 @@ namespace QMFramework {
 class UIRatePopup;
 }
 class UIUnlockedPopup;
+class UIVideoBonusPopup;
 
 /// The result of a finished mission: its reward line by line, a doubling for a video, and the ways on. Leaving passes
 /// through the follow-up popups that are due before the chosen way is taken.
@@ -54,6 +55,7 @@ private:
     Engine::Ref<Engine::UIImage> _talentIcon;
     Engine::Ref<Engine::Label> _talentVal, _talentRewardVal, _totalReward;
     std::string _talentRewardFormat = "+{0}";
+    Engine::Ref<UIVideoBonusPopup> _videoBonusPopup;
     Engine::Ref<UIUnlockedPopup> _unlockedPopup;
     Engine::Ref<QMFramework::UIRatePopup> _ratePopup;
 
