@@ -5,6 +5,7 @@
 #include "engine/tween/Tweener.h"
 #include "progression/powerups/PowerupData.h"
 #include "progression/powerups/PowerupManager.h"
+#include "progression/powerups/UIBuyPowerupPopup.h"
 
 using namespace Engine;
 
@@ -15,6 +16,7 @@ REGISTER_TYPE(UIPowerupButton);
 void UIPowerupButton::Describe(Type<UIPowerupButton>& type) {
     type.Field("powerupCount", &UIPowerupButton::_powerupCount)
         .Field("plusObject", &UIPowerupButton::_plusObject)
+        .Field("buyPopup", &UIPowerupButton::_buyPopup)
         .Field("powerupData", &UIPowerupButton::_powerupData)
         .Field("input", &UIPowerupButton::_input)
         .Field("activatedEffect", &UIPowerupButton::_activatedEffect)
@@ -52,8 +54,11 @@ void UIPowerupButton::Refresh() {
 }
 
 void UIPowerupButton::OnPressed() {
-    if (_disabled || Amount() <= 0) return;
-
+    if (_disabled) return;
+    if (Amount() <= 0) {
+        if (_buyPopup) _buyPopup->Show(_powerupData, nullptr, &Owner());
+        return;
+    }
     if (PowerupManager* manager = PowerupManager::Instance()) manager->ActivatePowerup(_powerupData);
 }
 

@@ -10,9 +10,11 @@ class Tweener;
 namespace QMFramework {
 
 class PowerupData;
+class UIBuyPowerupPopup;
 
 /// A match's button for one power-up: it shows the charges left, or a plus sign when there are none, and sets the
-/// power-up off when it is pressed or its key is. An effect of its own may play whenever a charge is spent.
+/// power-up off when it is pressed or its key is; without charges it offers more. An effect of its own may play
+/// whenever a charge is spent.
 class UIPowerupButton : public Engine::Component {
 public:
     static void Describe(Engine::Type<UIPowerupButton>& type);
@@ -32,6 +34,7 @@ private:
 
     Engine::Ref<Engine::Label> _powerupCount;
     Engine::Ref<Engine::Object> _plusObject;
+    Engine::Ref<UIBuyPowerupPopup> _buyPopup;
     Engine::Ref<PowerupData> _powerupData;
     std::string _input;  ///< A named button that presses it too, or none.
     Engine::Ref<Engine::Tweener> _activatedEffect;

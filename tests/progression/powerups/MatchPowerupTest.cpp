@@ -8,7 +8,9 @@
 #include "progression/powerups/PowerupGrenade.h"
 #include "progression/powerups/PowerupManager.h"
 #include "progression/powerups/PowerupMedkit.h"
+#include "progression/powerups/UIBuyPowerupPopup.h"
 #include "progression/powerups/UIPowerupButton.h"
+#include "progression/profile/ProfileData.h"
 
 using namespace Engine;
 using namespace QMFramework;
@@ -138,6 +140,37 @@ TEST_F(MatchPowerups, AButtonShowsTheChargesOrAPlusAndItsKeyPressesIt) {
 
     EventHandler::FireLocalPlayerDeath();
     EXPECT_FALSE(button.Owner().IsActiveInScene()) << "the buttons go with the body";
+}
+
+TEST_F(MatchPowerups, AButtonWithoutChargesOffersThemInAPopupThatFreesTheMouse) {
+    Object& canvas = Testing::Spawn(R"({"from": "ui/Canvas", "children": [
+        {"from": "hud/Powerups", "set": {"Grenade:UIPowerupButton.buyPopup": "BuyPowerupPopup"}},
+        {"from": "hud/BuyPowerupPopup"}]})");
+    EventHandler::FirePlayerSpawnEvent();
+    auto& button = canvas.FindDescendant("Grenade")->Require<UIPowerupButton>();
+    auto& popup = canvas.FindDescendant("BuyPowerupPopup")->Require<UIBuyPowerupPopup>();
+    Input::WantMouseCaptured(button, true);
+    grenade.SetAmount(0);
+    App::User().SetSoftCurrency(1000);
+    Run(0.1);
+    ASSERT_TRUE(Input::IsMouseCaptured());
+
+    button.OnPressed();
+    Run(0.5);
+    EXPECT_TRUE(popup.Showing());
+    EXPECT_EQ(popup.Powerup(), &grenade);
+    EXPECT_FALSE(Input::IsMouseCaptured());
+    EXPECT_EQ(LiveGrenades(), 0U);
+
+    popup.OnBuySoftCurrency();
+    EXPECT_EQ(grenade.Amount(), 3);
+    EXPECT_EQ(App::User().SoftCurrency(), 700);
+    Run(1);
+    EXPECT_FALSE(canvas.FindDescendant("Flyer")->IsActive()) << "the token has landed";
+
+    popup.Dismiss();
+    Run(0.5);
+    EXPECT_TRUE(Input::IsMouseCaptured());
 }
 
 TEST_F(MatchPowerups, ABombOnlySpendsACharge) {
