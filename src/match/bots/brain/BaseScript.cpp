@@ -72,6 +72,7 @@ void BaseScript::Describe(Type<BaseScript>& type) {
         .Field("timeUntilBodyIsDestroyedAfterDeath", &BaseScript::_timeUntilBodyIsDestroyedAfterDeath)
         .Readout("engaging", &BaseScript::engaging)
         .Readout("inCover", &BaseScript::inCover)
+        .Readout("foundDynamicCover", &BaseScript::foundDynamicCover)
         .Readout("currentBehaviour", &BaseScript::_currentBehaviour)
         .Method("SetWaveSpawner", &BaseScript::SetWaveSpawner);
 }
