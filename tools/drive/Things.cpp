@@ -16,15 +16,16 @@ void Collect(Object& object, std::string_view thing, bool intoCanvases, std::vec
 }
 
 std::vector<Object*> Find(std::string_view thing, bool outOfSightToo) {
-    if (const std::size_t cut = thing.rfind('/'); cut != std::string_view::npos) {
-        std::vector<Object*> found = Find(thing.substr(cut + 1), outOfSightToo);
-        std::erase_if(
-            found, [path = thing.substr(0, cut)](const Object* each) { return !Inspection::LiesBelow(*each, path); });
-        return found;
-    }
     std::vector<Object*> found;
     for (const Inspection::Item& item : Inspection::Find(thing)) found.push_back(item.object);
     for (Object* root : Scene::Roots()) Collect(*root, thing, outOfSightToo, found);
+    // A text such as "0/5" is itself a thing; only what matches nothing whole is read as a path.
+    const std::size_t cut = thing.rfind('/');
+    if (!found.empty() || cut == std::string_view::npos) return found;
+
+    found = Find(thing.substr(cut + 1), outOfSightToo);
+    std::erase_if(found,
+                  [path = thing.substr(0, cut)](const Object* each) { return !Inspection::LiesBelow(*each, path); });
     return found;
 }
 

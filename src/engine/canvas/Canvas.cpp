@@ -13,8 +13,8 @@ struct CoveredScreen {
     Vec2 size;
 };
 
-void PaintCanvases(DrawList& list) {
-    for (const Shown& shown : Survey(SurveyFor::Drawing)) {
+void Paint(DrawList& list, std::span<const Shown> shownItems) {
+    for (const Shown& shown : shownItems) {
         const auto* graphic = shown.object->Find<UIGraphic>();
         if (!graphic || !graphic->IsEnabled()) continue;
 
@@ -22,6 +22,23 @@ void PaintCanvases(DrawList& list) {
         Guarded(graphic, [&] { graphic->Draw(list, shown); });
         if (shown.clip) list.PopClip();
     }
+}
+
+/// One survey serves both sheets: what lies under the overlay is drawn at once, and the rest waits for its sheet.
+struct CanvasesOverOverlay {
+    std::vector<Shown> shown;
+};
+
+void PaintCanvasesUnderOverlay(DrawList& list) {
+    std::vector<Shown> all = Survey(SurveyFor::Drawing);
+    const auto over =
+        std::ranges::find_if(all, [](const Shown& shown) { return shown.sortOrder >= Canvas::OverOverlaySortOrder; });
+    Paint(list, {all.begin(), over});
+    Global<CanvasesOverOverlay>().shown.assign(over, all.end());
+}
+
+void PaintCanvasesOverOverlay(DrawList& list) {
+    Paint(list, std::exchange(Global<CanvasesOverOverlay>().shown, {}));
 }
 
 }  // namespace
@@ -47,7 +64,8 @@ Affine Canvas::RootToScreen() {
 
 void Canvas::OnCreate() {
     UIElement::OnCreate();
-    Screen::SetPainter(Screen::Sheet::Canvas, PaintCanvases);
+    Screen::SetPainter(Screen::Sheet::Canvas, PaintCanvasesUnderOverlay);
+    Screen::SetPainter(Screen::Sheet::CanvasOverOverlay, PaintCanvasesOverOverlay);
 }
 
 void Canvas::FollowScreen() {

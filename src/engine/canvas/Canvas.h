@@ -13,6 +13,8 @@ public:
     static void Describe(Type<Canvas>& type);
 
     static constexpr Vec2 ReferenceSize{1280, 720};
+    /// Canvases from this sort order on cover the overlay, as menus and ads must; the rest lie under it.
+    static constexpr int OverOverlaySortOrder = 20;
 
     /// Screen pixels per canvas unit.
     static float ScaleFactor();

@@ -63,14 +63,19 @@ bool LiesBelow(const Object& object, std::string_view path) {
     return true;
 }
 
-bool Matches(const Item& item, std::string_view thing) {
-    if (const std::size_t cut = thing.rfind('/'); cut != std::string_view::npos) {
-        return Matches(item, thing.substr(cut + 1)) && LiesBelow(*item.object, thing.substr(0, cut));
-    }
+bool MatchesWhole(const Item& item, std::string_view thing) {
     const Object& object = *item.object;
     const auto isBound = [thing](const Control* control) { return control->Calls(thing); };
     return object.Name() == thing || (!thing.empty() && item.text == thing) || HasType(object, thing) ||
            std::ranges::any_of(object.FindAll<Control>(), isBound);
+}
+
+bool Matches(const Item& item, std::string_view thing) {
+    // A text such as "0/5" is itself a thing; otherwise what follows the last "/" must lie below what comes before.
+    if (MatchesWhole(item, thing)) return true;
+    const std::size_t cut = thing.rfind('/');
+    return cut != std::string_view::npos && Matches(item, thing.substr(cut + 1)) &&
+           LiesBelow(*item.object, thing.substr(0, cut));
 }
 
 std::vector<Item> Find(std::string_view thing) {

@@ -30,6 +30,7 @@ public:
     void SetSprite(Sprite* sprite);
     /// Shows a texture, such as a camera's, in place of a sprite.
     void SetTexture(Texture* texture);
+    Texture* GetTexture() const { return _texture; }
 
     Color GetColor() const override { return _color; }
     /// Its gradient and outline fade along with it.

@@ -22,7 +22,7 @@ void SetSize(int width, int height);
 Event<>& OnResized();
 
 /// What is drawn flat over the cameras' picture, from the bottom up.
-enum class Sheet { Canvas, Overlay };
+enum class Sheet { Canvas, Overlay, CanvasOverOverlay };
 using Painter = std::function<void(DrawList&)>;
 
 /// A painter is called once for each picture that is really drawn, with no clip in force, and never otherwise. So it

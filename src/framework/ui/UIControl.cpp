@@ -83,6 +83,7 @@ void UIControl::Enter(UIScreen& screen) {
     _currentScreen = &screen;
     _windowManager->ShowWindows(screen.Windows());
     ScreenChanged.Raise(screen);
+    CountScreenChange();
 }
 
 }  // namespace QMFramework

@@ -60,11 +60,17 @@ private:
     void Register(UIScreen& screen);
     void Enter(UIScreen& screen);
     Engine::Sequence StartSequence();
+    /// The start sequence's ad step on the first menu entry of the process: a rectangle ad or promotion, if there is
+    /// one.
+    Engine::Sequence OfferSplashAd();
+    /// Every so many screens, the same popup.
+    void CountScreenChange();
     /// Until this popup and any that it led to have gone.
     Engine::Sequence AwaitPopups(Engine::Ref<UIPopupWindow> popup) const;
 
     static inline Engine::Ref<UIControl> _instance;
     static inline bool _isSessionStart = true;  ///< Until the first start sequence of the process has ended.
+    static inline int _screenChanges = 0;       ///< Screens shown in this process.
 
     Engine::Ref<UIScreen> _defaultScreen;
     std::vector<Engine::Ref<UIScreen>> _screens;

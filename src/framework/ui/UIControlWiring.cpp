@@ -14,6 +14,7 @@
 #include "screens/meta/UIBuyItemThanks.h"
 #include "screens/meta/UIDailyBonusPopup.h"
 #include "services/ads/AdsController.h"
+#include "services/promotion/UISplashAdPopupWindow.h"
 
 using namespace Engine;
 
@@ -21,6 +22,11 @@ namespace QMFramework {
 namespace {
 
 constexpr int DaysBeforeRating = 1, MatchesBeforeRating = 5;
+constexpr int ScreensBetweenSplashAds = 5;
+
+bool SplashAdWanted() {
+    return !App::User().AdsFree() && UISplashAdPopupWindow::HasContent();
+}
 
 }  // namespace
 
@@ -46,16 +52,21 @@ Sequence UIControl::StartSequence() {
 
     if (StartupScreen != UIScreenType::Home) ShowScreen(std::exchange(StartupScreen, UIScreenType::Home));
 
+    // A menu left while its popups were up has still had its start.
+    const bool isSessionStart = std::exchange(_isSessionStart, false);
     App::DailyBonus().CheckDailyEntrance();
     if (auto* daily = GetPopup<UIDailyBonusPopup>(); daily && App::DailyBonus().CanGetPrize()) {
         daily->Show();
         co_await AwaitPopups(daily);
     }
-    if (!App::FirstSession()) {
-        co_await OfferRating(App::User().CreationDateTime(), App::User().Statistics().PlayedCount());
-        if (!_isSessionStart) App::Ads().TryShowInterstitial(IntersitialLocation::HUB);
+    if (App::FirstSession()) co_return;
+
+    co_await OfferRating(App::User().CreationDateTime(), App::User().Statistics().PlayedCount());
+    if (isSessionStart) {
+        co_await OfferSplashAd();
+    } else {
+        App::Ads().TryShowInterstitial(IntersitialLocation::HUB);
     }
-    _isSessionStart = false;
 }
 
 Sequence UIControl::OfferRating(DateTime profileCreated, int playedCount) {
@@ -66,6 +77,19 @@ Sequence UIControl::OfferRating(DateTime profileCreated, int playedCount) {
 
     popup->Show();
     co_await AwaitPopups(popup);
+}
+
+Sequence UIControl::OfferSplashAd() {
+    auto* popup = GetPopup<UISplashAdPopupWindow>();
+    if (!popup || !SplashAdWanted()) co_return;
+
+    popup->Show();
+    co_await AwaitPopups(popup);
+}
+
+void UIControl::CountScreenChange() {
+    if (++_screenChanges % ScreensBetweenSplashAds != 0) return;
+    if (App::Ads().CanShowRectBetweenScreenChange() && SplashAdWanted()) ShowPopup<UISplashAdPopupWindow>();
 }
 
 Sequence UIControl::AwaitPopups(Ref<UIPopupWindow> popup) const {

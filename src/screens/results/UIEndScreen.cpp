@@ -10,10 +10,12 @@
 #include "framework/ui/AppRater.h"
 #include "framework/ui/UIRatePopup.h"
 #include "match/modes/GameManager.h"
+#include "progression/daily/DailyBonus.h"
 #include "progression/profile/ProfileData.h"
 #include "progression/talents/TalenetManager.h"
 #include "screens/hud/UIHUD.h"
 #include "screens/menu/UITopBar.h"
+#include "screens/meta/UIUnlockedPopup.h"
 #include "services/ads/AdsController.h"
 
 using namespace Engine;
@@ -58,6 +60,7 @@ void UIEndScreen::Describe(Type<UIEndScreen>& type) {
         .Field("talentRewardVal", &UIEndScreen::_talentRewardVal)
         .Field("talentRewardFormat", &UIEndScreen::_talentRewardFormat)
         .Field("totalReward", &UIEndScreen::_totalReward)
+        .Field("unlockedPopup", &UIEndScreen::_unlockedPopup)
         .Field("ratePopup", &UIEndScreen::_ratePopup)
         .Readout("doubleRewarded", &UIEndScreen::_doubleRewarded)
         .Readout("actionIndex", &UIEndScreen::_actionIndex)
@@ -204,6 +207,30 @@ Sequence UIEndScreen::EndAction(float delay) {
         co_return;
     }
     if (next) Start(EndAction(*next));
+}
+
+bool UIEndScreen::AnnounceUnlock() {
+    if (!_unlockedPopup) return false;
+
+    const auto announce = [this](const char* key, UIScreenType screen) {
+        App::SaveGame();
+        _unlockedPopup->Show(key, [this, screen](UIPopupWindow&) {
+            if (!UIUnlockedPopup::Cancelled) return App::GoToMenu(screen);
+            Start(EndAction(PopupStep));
+        });
+        return true;
+    };
+    DailyBonus& daily = App::DailyBonus();
+    if (daily.Enabled() && !daily.UnlockedNotified()) {
+        daily.SetUnlockedNotified(true);
+        return announce("prop_main_daily", UIScreenType::DailyBonus);
+    }
+    TalenetManager& talents = App::Talents();
+    if (talents.Unlocked() && !talents.UnlockedNotified()) {
+        talents.SetUnlockedNotified(true);
+        return announce("prop_main_talents", UIScreenType::Skills);
+    }
+    return false;
 }
 
 std::optional<float> UIEndScreen::TakeStep() {

@@ -11,6 +11,7 @@ class UIImage;
 namespace QMFramework {
 class UIRatePopup;
 }
+class UIUnlockedPopup;
 
 /// The result of a finished mission: its reward line by line, a doubling for a video, and the ways on. Leaving passes
 /// through the follow-up popups that are due before the chosen way is taken.
@@ -39,6 +40,8 @@ private:
     Engine::Sequence EndAction(float delay);
     /// Returns the delay before the next step, or none when the step waits for a popup to close.
     std::optional<float> TakeStep();
+    /// Announces the daily bonus or the talents once they are open. Returns whether it did.
+    bool AnnounceUnlock();
 
     Engine::Ref<Engine::Object> _panel, _buttons, _btnDouble;
     std::vector<Engine::Ref<Engine::UIGroup>> _tweens;
@@ -51,6 +54,7 @@ private:
     Engine::Ref<Engine::UIImage> _talentIcon;
     Engine::Ref<Engine::Label> _talentVal, _talentRewardVal, _totalReward;
     std::string _talentRewardFormat = "+{0}";
+    Engine::Ref<UIUnlockedPopup> _unlockedPopup;
     Engine::Ref<QMFramework::UIRatePopup> _ratePopup;
 
     bool _doubleRewarded = false, _talentEnabled = false;

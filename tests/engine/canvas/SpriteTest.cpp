@@ -70,3 +70,24 @@ TEST(Overlay, DrawsFromTheTopLeftTurnsClockwiseAndLastsOneFrame) {
     Screen::Paint(list);
     EXPECT_TRUE(list.Vertices().empty());
 }
+
+TEST(Overlay, LiesOverTheHudButUnderMenusAndAds) {
+    struct Marker : Component {
+        void OnOverlay() override {
+            Overlay::DrawSprite(Content::Find<Sprite>("test/HalfRed"), {{0, 0}, {10, 10}}, Colors::Blue);
+        }
+    };
+    Testing::Spawn(R"({"components": {"Canvas": {"sortOrder": 20}}, "children": [
+        {"size": 10, "components": {"UIImage": {"color": "#FF0000"}}}]})");
+    Testing::Spawn(R"({"components": {"Canvas": {}}, "children": [
+        {"size": 10, "components": {"UIImage": {"color": "#00FF00"}}}]})");
+    Object::Create("Marker").Add<Marker>();
+    Testing::RunFrames(2);
+
+    DrawList list;
+    Screen::Paint(list);
+    ASSERT_EQ(list.Vertices().size(), 3 * 4);
+    EXPECT_EQ(list.Vertices()[0].color, (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(list.Vertices()[4].color, (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(list.Vertices()[8].color, (Pixel{255, 0, 0, 255}));
+}

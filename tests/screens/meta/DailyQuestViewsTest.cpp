@@ -1,0 +1,43 @@
+#include "screens/meta/UIDailyQuest.h"
+
+#include "framework/ui/UIControl.h"
+#include "progression/Career.h"
+#include "progression/quests/DailyQuestItem.h"
+#include "progression/quests/DailyQuestManager.h"
+#include "screens/meta/UIOpenCasesPopup.h"
+
+using namespace Engine;
+using namespace QMFramework;
+using namespace Testing;
+
+TEST(DailyQuestPanel, ShowsTheQuestAndItsClaimOpensTheRewardCrate) {
+    BootToMenu();
+    FinishMatch();
+    Scene::LoadNow("Menu");
+    RunSeconds(2);
+    Object& panel = *Ref(UIControl::Instance()->Owner().FindDescendant("QuestPanel"));
+    auto& view = panel.Require<UIDailyQuest>();
+    DailyQuestItem* quest = App::Quests().CurrentQuest();
+    ASSERT_TRUE(App::Quests().Enabled() && quest);
+    EXPECT_TRUE(Ref(panel.FindDescendant("Quest"))->IsActive());
+    EXPECT_FALSE(Ref(panel.FindDescendant("Claim"))->IsActive());
+
+    view.OnPoint();
+    RunSeconds(1);
+    auto* info = UIControl::Instance()->GetPopup<UIDailyQuestInfoPopup>();
+    EXPECT_TRUE(info->Showing());
+    info->Dismiss();
+    RunSeconds(1);
+
+    quest->SetCompletedAmount(quest->RequiredAmount());
+    RunFrames();
+    EXPECT_TRUE(Ref(panel.FindDescendant("Claim"))->IsActive());
+    view.OnPoint();
+    RunSeconds(1);
+    EXPECT_FALSE(info->Showing()) << "a quest that can be claimed has nothing more to tell";
+
+    view.Claim();
+    RunSeconds(1);
+    EXPECT_EQ(App::Quests().DailyCompletedQuest(), 1);
+    EXPECT_TRUE(UIControl::Instance()->GetPopup<UIOpenCasesPopup>()->Showing());
+}
