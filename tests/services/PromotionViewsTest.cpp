@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "framework/ui/UIControl.h"
+#include "platform/Device.h"
 #include "platform/Links.h"
 #include "progression/profile/ProfileData.h"
 #include "services/ads/AdsController.h"
@@ -136,4 +137,19 @@ TEST(PromotionIcon, TurnsEveryTenSecondsOfRealTimeAndAtATap) {
     ASSERT_FALSE(Platform::Links::Opened().empty());
     EXPECT_NE(Platform::Links::Opened().back().find("id=" + shown), std::string::npos);
     EXPECT_NE(Platform::Links::Opened().back().find("Icon"), std::string::npos);
+}
+
+TEST(PromotionButtons, OpenTheStorePageOfTheirAppWithThisGameAsTheSource) {
+    BootToMenu();
+    Object& buttons = Spawn(R"({ "components": { "UICrosspromotion": { "appId": "com.quenmoor.lunavel" },
+                                                "UICrosspromotionButton": { "bundleId": "com.quenmoor.kitemo" } } })");
+    const std::string self = Platform::Device::ApplicationId();
+    buttons.Require<UICrosspromotion>().OnPlayClicked();
+    EXPECT_EQ(Platform::Links::Opened().back(),
+              "https://store.example.com/apps/details?id=com.quenmoor.lunavel&utm_source=" + self);
+    buttons.Require<UICrosspromotionButton>().OnClick();
+    EXPECT_EQ(Platform::Links::Opened().back(),
+              "https://store.example.com/apps/details?id=com.quenmoor.kitemo"
+              "&referrer=utm_source%3D" +
+                  self + "%26utm_medium%3Dbutton");
 }

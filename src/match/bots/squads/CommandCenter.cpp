@@ -74,7 +74,8 @@ void CommandCenter::Describe(Type<CommandCenter>& type) {
         .Field("commandTeams", &CommandCenter::_commandTeams)
         .Field("checkInterval", &CommandCenter::_checkInterval)
         .Field("targetAreaRadius", &CommandCenter::_targetAreaRadius)
-        .Field("commandAreaRadius", &CommandCenter::_commandAreaRadius);
+        .Field("commandAreaRadius", &CommandCenter::_commandAreaRadius)
+        .Readout("currentlyCommanding", &CommandCenter::_currentlyCommanding);
 }
 
 void CommandCenter::OnFrame() {

@@ -28,7 +28,10 @@ void FlankBehaviour::AICycle() {
 REGISTER_TYPE(FormationFollower);
 
 void FormationFollower::Describe(Type<FormationFollower>& type) {
-    type.Field("canFlank", &FormationFollower::canFlank).Field("canSuppress", &FormationFollower::canSuppress);
+    type.Field("canFlank", &FormationFollower::canFlank)
+        .Field("canSuppress", &FormationFollower::canSuppress)
+        .Readout("flankBehave", &FormationFollower::_flankBehave)
+        .Readout("suppressBehave", &FormationFollower::_suppressBehave);
 }
 
 template <class Order>

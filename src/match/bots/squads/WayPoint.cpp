@@ -44,6 +44,7 @@ REGISTER_TYPE(WayPoint);
 void WayPoint::Describe(Type<WayPoint>& type) {
     type.Field("radiu", &WayPoint::_radiu)
         .Field("linkedWayPoints", &WayPoint::_linkedWayPoints)
+        .Readout("place", &WayPoint::_place)
         .Shorthands({"linkedWayPoints"});
 }
 
