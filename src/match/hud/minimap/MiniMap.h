@@ -99,7 +99,7 @@ private:
     Engine::Sequence ReturnToTarget();
 
     /// The picture of the level on the plane, once for the whole of `WorldSpace`.
-    void PaintPlane(Engine::Vec3 areaScale);
+    void PaintPlane();
     void ReadInputs();
     void FollowTarget();
     void Turn();
