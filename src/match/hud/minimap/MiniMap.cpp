@@ -199,8 +199,7 @@ void MiniMap::BuildMap() {
     }
     _isPlanedCreated = true;
 
-    if (m_Mode == RenderMode::Mode3D && !Camera::Main())
-        Log::Warning("Not to have found a camera to configure,please assign this.");
+    if (m_Mode == RenderMode::Mode3D) Start(LookForCamera());
     if (m_MapType == MapType::Global) {
         auto& item = Target().FindOrAdd<MiniMapItem>();
         if (PlayerIcon) {
@@ -220,6 +219,12 @@ Sequence MiniMap::NoteCameraHeight() {
 
     defaultYCameraPosition = MMCamera->Owner().Position().y;
     getDelayPositionCamera = true;
+}
+
+// The level's cameras are enabled once every object of it has been made.
+Sequence MiniMap::LookForCamera() {
+    co_await NextFrame();
+    if (!Camera::Main()) Log::Warning("Not to have found a camera to configure,please assign this.");
 }
 
 Sequence MiniMap::FadeIn() {

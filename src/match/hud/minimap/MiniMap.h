@@ -96,6 +96,7 @@ private:
     void OnLocalPlayerSpawn();
     Engine::Sequence FadeIn();
     Engine::Sequence NoteCameraHeight();
+    Engine::Sequence LookForCamera();
     Engine::Sequence ReturnToTarget();
 
     /// The picture of the level on the plane, once for the whole of `WorldSpace`.
