@@ -168,10 +168,10 @@ void GameManager::OnFirstFrame() {
     SetGameState(GameState::INIT);
     _gameSubState = GameSubState::PLAYING;
     const bool offer = _weaponTry && App::Offers().WeaponTry().CanShowOffer() && App::Ads().CanShowIncentivizedVideo();
+    // Any offer is made over the scene, not over the fade.
+    if (fadeScreen) fadeScreen->FadeOut(false);
     if (!offer) return Initialize();
 
-    // The offer is made over the scene, not over the fade.
-    if (fadeScreen) fadeScreen->FadeOut(false);
     _weaponTry->Show([self = Ref(this)](QMFramework::UIPopupWindow&) {
         if (self) self->Initialize();
     });
@@ -198,7 +198,6 @@ void GameManager::Initialize() {
     OnEnemyDie.Raise(0, totalEnemiesCount);
     // So that the clock shows from the start.
     OnTimeCounterDown.Raise(_timeLeft);
-    if (fadeScreen) fadeScreen->FadeOut(false);
 }
 
 void GameManager::ChooseEnemies() {
