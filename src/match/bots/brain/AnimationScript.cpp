@@ -37,6 +37,7 @@ void AnimationScript::Describe(Type<AnimationScript>& type) {
         .Field("vaultAnimationLength", &AnimationScript::_vaultAnimationLength)
         .Field("leapMaxAngle", &AnimationScript::_leapMaxAngle)
         .Field("vaultMaxAngle", &AnimationScript::_vaultMaxAngle)
+        .Readout("enteredCover", &AnimationScript::_enteredCover)
         .Method("PlayDeathAnimation", &AnimationScript::PlayDeathAnimation)
         .Method("OnAIDeath", &AnimationScript::OnAIDeath);
 }

@@ -72,6 +72,7 @@ void BaseScript::Describe(Type<BaseScript>& type) {
         .Field("timeUntilBodyIsDestroyedAfterDeath", &BaseScript::_timeUntilBodyIsDestroyedAfterDeath)
         .Readout("engaging", &BaseScript::engaging)
         .Readout("inCover", &BaseScript::inCover)
+        .Readout("foundDynamicCover", &BaseScript::foundDynamicCover)
         .Readout("currentBehaviour", &BaseScript::_currentBehaviour)
         .Method("SetWaveSpawner", &BaseScript::SetWaveSpawner);
 }
@@ -92,6 +93,8 @@ void BaseScript::KillAI() {
     if (_myTargetScript) _myTargetScript->SetEnabled(false);
 
     Owner().Send("OnAIDeath");
+    // The body goes its own way in the scene, and its parts hear it too, for their dismemberment.
+    if (animationScript && animationScript->Body()) animationScript->Body()->Broadcast("OnAIDeath");
     OnAIDeath.Raise();
     if (_spawnerScript) _spawnerScript->AgentDied();
     if (animationScript) Destroy(animationScript->Body(), _timeUntilBodyIsDestroyedAfterDeath);

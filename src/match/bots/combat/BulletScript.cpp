@@ -26,7 +26,8 @@ void BulletScript::Describe(Type<BulletScript>& type) {
         .Field("homingTrackingSpeed", &BulletScript::_homingTrackingSpeed)
         .Field("minDistToDetonate", &BulletScript::_minDistToDetonate)
         .Field("trailRender", &BulletScript::_trailRender)
-        .Field("particleSystem", &BulletScript::_particleSystem);
+        .Field("particleSystem", &BulletScript::_particleSystem)
+        .Readout("target", &BulletScript::_target);
 }
 
 void BulletScript::Setup(std::shared_ptr<const BulletData> bulletData) {

@@ -193,14 +193,13 @@ void MiniMap::BuildMap() {
         _plane = &Instantiate(*MapPlane, area, Quat(1, 0, 0, 0));
         _plane->SetLocalScale(planeScale);
         SetLayerDeep(*_plane, MiniMapLayer);
-        PaintPlane(areaScale);
+        PaintPlane();
         if (!ShowAreaGrid && !_plane->Children().empty()) _plane->Children().front()->SetActive(false);
         Start(NoteCameraHeight());
     }
     _isPlanedCreated = true;
 
-    if (m_Mode == RenderMode::Mode3D && !Camera::Main())
-        Log::Warning("Not to have found a camera to configure,please assign this.");
+    if (m_Mode == RenderMode::Mode3D) Start(LookForCamera());
     if (m_MapType == MapType::Global) {
         auto& item = Target().FindOrAdd<MiniMapItem>();
         if (PlayerIcon) {
@@ -220,6 +219,12 @@ Sequence MiniMap::NoteCameraHeight() {
 
     defaultYCameraPosition = MMCamera->Owner().Position().y;
     getDelayPositionCamera = true;
+}
+
+// The level's cameras are enabled once every object of it has been made.
+Sequence MiniMap::LookForCamera() {
+    co_await NextFrame();
+    if (!Camera::Main()) Log::Warning("Not to have found a camera to configure,please assign this.");
 }
 
 Sequence MiniMap::FadeIn() {
@@ -436,10 +441,10 @@ void MiniMap::SetMapTexture(Texture* texture) {
     if (m_Type != RenderType::Picture) return Log::Warning("You only can set texture in Picture Mode");
 
     MapTexture = texture;
-    if (_plane) PaintPlane(WorldSpace ? WorldSpace->Scale() : Vec3(1));
+    if (_plane) PaintPlane();
 }
 
-void MiniMap::PaintPlane(Vec3 areaScale) {
+void MiniMap::PaintPlane() {
     auto* renderer = _plane->FindInChildren<ModelRenderer>();
     if (!renderer) return;
 
@@ -451,7 +456,7 @@ void MiniMap::PaintPlane(Vec3 areaScale) {
     }
     _planeMaterial->color = TintColor;
     _planeMaterial->texture = MapTexture;
-    _planeMaterial->tile = {areaScale.x, areaScale.z};
+    _planeMaterial->tile = Vec2(PlaneScale);  // Once across the plane, whatever its scale.
     renderer->SetMaterials({_planeMaterial.get()});
 }
 

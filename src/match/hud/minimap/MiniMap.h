@@ -96,10 +96,11 @@ private:
     void OnLocalPlayerSpawn();
     Engine::Sequence FadeIn();
     Engine::Sequence NoteCameraHeight();
+    Engine::Sequence LookForCamera();
     Engine::Sequence ReturnToTarget();
 
     /// The picture of the level on the plane, once for the whole of `WorldSpace`.
-    void PaintPlane(Engine::Vec3 areaScale);
+    void PaintPlane();
     void ReadInputs();
     void FollowTarget();
     void Turn();
