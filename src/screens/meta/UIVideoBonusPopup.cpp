@@ -3,6 +3,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/UIImage.h"
 #include "framework/app/App.h"
+#include "framework/core/utilities/BigNumberFormatter.h"
 #include "progression/items/WeaponData.h"
 #include "progression/offers/Offers.h"
 #include "progression/profile/ProfileData.h"
@@ -53,9 +54,11 @@ void UIVideoBonusPopup::UpdateUI() {
         if (_weaponChipImage) _weaponChipImage->SetSprite(chip->Icon());
     }
     if (_hardCurrencyGroup) _hardCurrencyGroup->SetActive(hard);
-    if (hard && _hardCurrencyAmount) _hardCurrencyAmount->SetText(amount);
+    // Currencies are grouped as the top bar shows them.
+    const std::string sum = QMFramework::IntFormattingExtension::FormattedString(videoGift->Amount);
+    if (hard && _hardCurrencyAmount) _hardCurrencyAmount->SetText(sum);
     if (_softCurrencyGroup) _softCurrencyGroup->SetActive(soft);
-    if (soft && _softCurrencyAmount) _softCurrencyAmount->SetText(amount);
+    if (soft && _softCurrencyAmount) _softCurrencyAmount->SetText(sum);
 }
 
 void UIVideoBonusPopup::OnClose() {

@@ -46,7 +46,7 @@ TEST(VideoBonusPopup, ShowsTheGroupOfItsGiftAndUsesTheOfferUp) {
     LoadOver(R"({"Offers": {"VideoBonus": {"CanShowOffer": true}}})");
     const struct {
         const char *item, *shown;
-    } cases[] = {{"coins", "Coins 2000"}, {"keys", "Keys 2000"}, {"wasp_chips", "Chips 2000"}};
+    } cases[] = {{"coins", "Coins 2,000"}, {"keys", "Keys 2,000"}, {"wasp_chips", "Chips 2000"}};
     for (const auto& [item, shown] : cases) {
         popup.Show(VideoGift{&Item(item), 2000}, nullptr);
         RunSeconds(1);
