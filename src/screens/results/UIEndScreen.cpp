@@ -239,7 +239,7 @@ bool UIEndScreen::AnnounceUnlock() {
 std::optional<float> UIEndScreen::TakeStep() {
     switch (_actionIndex) {
         case 0:
-            // The popups that announce the daily bonus and the talents come with the feature-unlocked popup.
+            if (AnnounceUnlock()) return std::nullopt;
             return QuickStep;
         case 1:
             if (_panel) _panel->SetActive(false);

@@ -4,6 +4,7 @@
 #include "match/modes/GameManager.h"
 #include "player/inventory/SimpleInventoryMobile.h"
 #include "player/inventory/WeaponID.h"
+#include "progression/daily/DailyBonus.h"
 #include "progression/items/WeaponData.h"
 #include "progression/profile/ProfileData.h"
 #include "progression/regions/RegionData.h"
@@ -82,10 +83,12 @@ TEST(Campaign, WinsAndAVideoOpenTheTryOutTheTalentsAndRegionsAndATriedWeaponLast
     Win();
     EXPECT_TRUE(regions[1].Unlocked()) << "five wins open the next region";
 
+    // Leaving announces what has opened, once; "Later" goes on to the map.
+    Play("tap OnBack\nuntil UnlockedPopup 5\ntap Later\nuntil MapWindow 30\nwait 1");
+    EXPECT_TRUE(App::DailyBonus().UnlockedNotified() || App::Talents().UnlockedNotified());
+
     // The last region opens for a video on the map.
     ASSERT_FALSE(regions[2].Unlocked());
-    Play(
-        "tap OnBack\nuntil MapWindow 30\nwait 1\ntap OnBack\nuntil OnVideoUnlockClicked 5\ntap "
-        "OnVideoUnlockClicked\nwait 8");
+    Play("tap OnBack\nuntil OnVideoUnlockClicked 5\ntap OnVideoUnlockClicked\nwait 8");
     EXPECT_TRUE(regions[2].Unlocked());
 }
