@@ -7,6 +7,7 @@
 #include "match/modes/SceneInfo.h"
 #include "match/room/QMNetwork.h"
 #include "progression/profile/ProfileData.h"
+#include "progression/talents/TalenetManager.h"
 #include "screens/menu/UIMapSelection.h"
 #include "support/Boot.h"
 
@@ -136,4 +137,14 @@ TEST(UIMapSelectionItem, ShowsTheRoundInWholeMinutesAndTheTeamSize) {
         EXPECT_EQ(Scene::FindNamed("Team")->FindInChildren<Label>()->Text(), team);
         EXPECT_EQ(Scene::FindNamed("Title")->Require<Label>().Text(), "Quay");
     }
+}
+
+TEST(UIHomeWindow, LockedTalentsShowANoteAndNoScreen) {
+    BootToMenu();
+    ASSERT_FALSE(App::Talents().Unlocked());
+    Scene::Find<UIHomeWindow>()->OnTalent();
+    RunSeconds(1);
+    EXPECT_EQ(UIControl::Instance()->CurrentScreen()->ScreenType(), UIScreenType::Home);
+    ASSERT_TRUE(Scene::FindNamed("Message"));
+    EXPECT_EQ(Scene::FindNamed("Message")->Require<Label>().Text(), "Talents open as you play through the campaign.");
 }
