@@ -11,6 +11,7 @@
 #include "match/modes/MultiPlayerGameData.h"
 #include "match/room/QMNetwork.h"
 #include "progression/profile/ProfileData.h"
+#include "screens/loadout/UIWeaponTryPopup.h"
 
 using namespace Engine;
 using namespace QMFramework;
@@ -60,7 +61,11 @@ void StartMatch(Driver& driver, const Arguments& arguments) {
 
 bool MissionHasBegun() {
     const GameManager* mission = GameManager::Instance();
-    return mission && mission->Playing();
+    if (!mission) return false;
+
+    // A mission that offers a weapon to try waits for the answer.
+    const auto* offer = Scene::Find<UIWeaponTryPopup>();
+    return mission->Playing() || (offer && offer->Showing());
 }
 
 /// The campaign's own level start, as the region map makes it, from the menu or from a match or mission.

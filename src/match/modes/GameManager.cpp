@@ -16,11 +16,15 @@
 #include "player/controller/Names.h"
 #include "player/controller/UInput.h"
 #include "player/inventory/IInventory.h"
+#include "player/inventory/SimpleInventoryMobile.h"
 #include "player/inventory/WeaponID.h"
 #include "progression/items/WeaponData.h"
+#include "progression/offers/Offers.h"
 #include "progression/profile/ProfileData.h"
 #include "progression/talents/TalenetManager.h"
 #include "screens/hud/UIPause.h"
+#include "screens/loadout/UISelectWeaponPopup.h"
+#include "screens/loadout/UIWeaponTryPopup.h"
 #include "screens/menu/UIFadeScreen.h"
 #include "screens/menu/UITopBar.h"
 #include "screens/results/UIContinueScreen.h"
@@ -95,6 +99,8 @@ void GameManager::Describe(Type<GameManager>& type) {
         .Field("endScreen", &Self::_endScreen)
         .Field("pauseUI", &Self::_pauseUI)
         .Field("continue", &Self::_continue)
+        .Field("weaponTry", &Self::_weaponTry)
+        .Field("selectWeaponPopup", &Self::_selectWeaponPopup)
         .Field("fadeScreen", &Self::fadeScreen)
         .Readout("gameState", &Self::_gameState)
         .Readout("gameSubState", &Self::_gameSubState)
@@ -161,7 +167,14 @@ void GameManager::OnDestroy() {
 void GameManager::OnFirstFrame() {
     SetGameState(GameState::INIT);
     _gameSubState = GameSubState::PLAYING;
-    Initialize();
+    const bool offer = _weaponTry && App::Offers().WeaponTry().CanShowOffer() && App::Ads().CanShowIncentivizedVideo();
+    if (!offer) return Initialize();
+
+    // The offer is made over the scene, not over the fade.
+    if (fadeScreen) fadeScreen->FadeOut(false);
+    _weaponTry->Show([self = Ref(this)](QMFramework::UIPopupWindow&) {
+        if (self) self->Initialize();
+    });
 }
 
 void GameManager::Initialize() {
@@ -178,6 +191,7 @@ void GameManager::Initialize() {
     GameRuntime::SceneOverrideWeapon = SelectedWeapon();
 
     PlacePlayer();
+    HandLentWeapon();
     Start(SpawnEnemies(FirstSpawnDelay));
     SetGameState(GameState::PLAYING);
     PlayClip(_startClip);
@@ -216,6 +230,16 @@ void GameManager::PlacePlayer() {
     if (!_deleteSpotsAfterPlace) return;
 
     for (const Ref<Object>& spot : _playerSpots) Destroy(spot);
+}
+
+void GameManager::HandLentWeapon() const {
+    // A weapon lent by the try-out at the start came after the player had drawn its own.
+    const WeaponData* lent = GameRuntime::SceneOverrideWeapon.Get();
+    auto* inventory = _player ? _player->Owner().Find<Trivex::SimpleInventoryMobile>() : nullptr;
+    if (!lent || !inventory || Trivex::WeaponID::Equals(inventory->PrimaryWeapon(), lent->Weapon())) return;
+
+    inventory->SetPrimaryWeapon(lent->Weapon());
+    inventory->ActivateWeapon(lent->Weapon());
 }
 
 Sequence GameManager::SpawnEnemies(float firstDelay) {
@@ -311,10 +335,11 @@ void GameManager::ReadInput() {
     if (WantsPause()) return Pause();
     if (!Trivex::UInput::GetButtonUp(Trivex::INC::SWITCH_WEAPON) || !_player) return;
 
-    // Choosing another weapon belongs to the weapon picker; back from a picked-up one is ours.
+    // From a picked-up weapon straight back to the last one; otherwise the player chooses.
     Trivex::IInventory* inventory = _player->Invertory();
     const Trivex::WeaponID* active = inventory ? inventory->GetActiveWeaponID() : nullptr;
-    if (active && active->IsPicked()) inventory->ActivateWeapon(inventory->GetLastWeaponID());
+    if (active && active->IsPicked()) return (void)inventory->ActivateWeapon(inventory->GetLastWeaponID());
+    if (_selectWeaponPopup && !_selectWeaponPopup->Showing()) _selectWeaponPopup->Show();
 }
 
 void GameManager::OnEnemyDeath(Object& enemy, bool headshot) {

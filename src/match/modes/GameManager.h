@@ -19,6 +19,8 @@ class UIContinueScreen;
 class UIEndScreen;
 class UIFadeScreen;
 class UIPause;
+class UISelectWeaponPopup;
+class UIWeaponTryPopup;
 
 enum class GameState { INIT, PLAYING, PAUSED, COMPLETED };
 enum class GameSubState { PLAYING, GAMEOVER, GAMECOMPLETED, TIMEOUT };
@@ -106,6 +108,7 @@ private:
     void Initialize();
     void ChooseEnemies();
     void PlacePlayer();
+    void HandLentWeapon() const;
     Engine::Sequence SpawnEnemies(float firstDelay);
     void SpawnEnemy();
     Engine::Object* FreeSpawnPosition() const;
@@ -148,6 +151,8 @@ private:
     Engine::Ref<UIEndScreen> _endScreen;
     Engine::Ref<UIPause> _pauseUI;
     Engine::Ref<UIContinueScreen> _continue;
+    Engine::Ref<UIWeaponTryPopup> _weaponTry;
+    Engine::Ref<UISelectWeaponPopup> _selectWeaponPopup;
     Engine::Ref<UIFadeScreen> fadeScreen;
 
     int totalEnemiesCount = 0, deathEnemiesCount = 0, aliveEnemiesCount = 0, headshotEnmiesCount = 0;

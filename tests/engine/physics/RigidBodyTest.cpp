@@ -233,6 +233,24 @@ TEST(ConeTwistJoint, StopsALimbAtItsLimits) {
     }
 }
 
+TEST(ConeTwistJoint, StopsALimbSpunHardFromRestAtItsLimits) {
+    for (const auto& [spin, degrees] : {std::pair(20.0f, 50.0f), std::pair(-20.0f, 10.0f)}) {
+        RigidBody& limb = Body(R"("SphereCollider": {"radius": 0.2},
+            "ConeTwistJoint": {"lowTwist": -10, "highTwist": 50, "swing2": 30})",
+                               Vec3(0), R"("useGravity": false)");
+        RunSeconds(0.5);
+        limb.SetAngularVelocity(Axis::Right * spin);
+        float farthest = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            RunSeconds(Time::FixedDelta);
+            farthest = std::max(farthest, Math::Angle(limb.Owner().Rotation(), Quat()));
+        }
+        EXPECT_GT(farthest, degrees - 2) << spin;
+        EXPECT_LT(farthest, degrees + 3) << spin;
+        DestroyNow(&limb.Owner());
+    }
+}
+
 TEST(SixAxisJoint, PinsABodyWhereItIsAndFreesItAgain) {
     RigidBody& crate = Crate(Vec3(0), R"("angularDrag": 3)");
     SixAxisJoint& joint = crate.Owner().Add<SixAxisJoint>();

@@ -1,4 +1,5 @@
 #include "engine/content/Content.h"
+#include "engine/render/effects/Expiry.h"
 #include "match/bots/AIAgent.h"
 #include "match/bots/brain/AnimationScript.h"
 #include "match/bots/brain/BaseScript.h"
@@ -107,6 +108,27 @@ TEST(Bot, TakesDamageByBodyPartButNoneWhileProtectedOrFromItsTeam) {
     ASSERT_TRUE(gun);
     EXPECT_EQ(gun->GetData(), (Trivex::PickableItem::Rounds{29, 90})) << "of 120, in magazines of 30";
     EXPECT_THAT(gun->Owner().Position(), IsNear(bot.root.Position(), 2.5f));
+}
+
+/// Fells a wave bot of 100 health with a blow of this size to the chest, and counts the bursts of its chest plate.
+long FellWithBlow(float lastBlow) {
+    EnterField();
+    Object& root = Instantiate(Content::Template("test/WaveRed"), {10, 0, 0}, Quat());
+    HitBox& chest = root.FindDescendant("Chest")->Require<HitBox>();
+    RunSeconds(Protection);
+    chest.ApplyDamage(101 - lastBlow);
+    RunFrames();
+    EXPECT_TRUE(root.Require<HealthScript>().IsAlive());
+    chest.ApplyDamage(lastBlow);
+    RunFrames();
+    EXPECT_FALSE(root.Require<HealthScript>().IsAlive());
+    return std::ranges::count(Scene::FindAll<Expiry>(), "PlateBurst",
+                              [](const Expiry* e) { return e->Owner().Name(); });
+}
+
+TEST(Bot, APartFelledByAHeavyBlowBurstsAndByALightOneStaysWhole) {
+    EXPECT_EQ(FellWithBlow(60), 1);
+    EXPECT_EQ(FellWithBlow(15), 0);
 }
 
 TEST(Bot, AFighterHidesRisesToFireAndLeavesWhenFlanked) {

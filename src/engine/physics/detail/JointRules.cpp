@@ -80,8 +80,25 @@ JointRules::Row JointRules::Slide(Vec3 direction) const {
     return {direction, Math::Cross(ownArm, direction), -Math::Cross(otherArm, direction), 0, Range::Any()};
 }
 
+/// How far along a row the joint may get in the coming step. A fast body may be struck and turned hard within the step,
+/// so its reach is that of a quick spin. A slow body is not struck hard enough to go much more than twice as
+/// fast as it does, and most limbs of a ragdoll that has come down are far from their limits, so they need no rows.
+float JointRules::Reach(const Row& row) const {
+    constexpr float Slow = 1;  ///< Metres per second.
+    constexpr float Margin = 0.1f, Farthest = 0.6f;
+    float speed = 0;
+    for (const auto& [motion, linear, angular] :
+         {std::tuple(own, row.linear, row.ownAngular), std::tuple(other, -row.linear, row.otherAngular)}) {
+        if (!motion) continue;
+        if (Math::Length(motion->velocity) > Slow) return Farthest;
+
+        speed += Math::Dot(linear, motion->velocity) + Math::Dot(angular, motion->spin);
+    }
+    return std::min(Margin + 2 * std::abs(speed) * Step, Farthest);
+}
+
 void JointRules::Limit(Row row, float value, Range range) {
-    constexpr float Narrow = 1e-3f, OutOfReach = 0.6f;
+    constexpr float Narrow = 1e-3f;
     if (range.high - range.low < Narrow) {
         row.speed = MendingSpeed(range.low - value);
         return Add(row);
@@ -89,7 +106,7 @@ void JointRules::Limit(Row row, float value, Range range) {
 
     const bool isLowNearer = value - range.low < range.high - value;
     const float room = isLowNearer ? value - range.low : range.high - value;
-    if (room > OutOfReach) return;
+    if (room > Reach(row)) return;
 
     // Short of the limit it may go just as fast as takes it there.
     const float away = room > 0 ? -room / Step : MendingSpeed(-room);

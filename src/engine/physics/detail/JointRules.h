@@ -47,6 +47,7 @@ public:
 
 private:
     Row Slide(Vec3 direction) const;
+    float Reach(const Row& row) const;
     void Limit(Row row, float value, Range range);
     void Add(const Row& row) { _rows.at(_count++) = row; }
 

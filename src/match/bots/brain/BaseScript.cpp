@@ -93,6 +93,8 @@ void BaseScript::KillAI() {
     if (_myTargetScript) _myTargetScript->SetEnabled(false);
 
     Owner().Send("OnAIDeath");
+    // The body goes its own way in the scene, and its parts hear it too, for their dismemberment.
+    if (animationScript && animationScript->Body()) animationScript->Body()->Broadcast("OnAIDeath");
     OnAIDeath.Raise();
     if (_spawnerScript) _spawnerScript->AgentDied();
     if (animationScript) Destroy(animationScript->Body(), _timeUntilBodyIsDestroyedAfterDeath);
