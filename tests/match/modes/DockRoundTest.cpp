@@ -1,7 +1,11 @@
 #include <map>
+#include <set>
 #include <sstream>
 
+#include <fmt/ranges.h>
+
 #include "drive/Driver.h"
+#include "framework/app/App.h"
 #include "match/bots/brain/AnimationScript.h"
 #include "match/bots/combat/HealthScript.h"
 #include "match/bots/combat/HitBox.h"
@@ -9,7 +13,9 @@
 #include "match/room/QMNetwork.h"
 #include "player/inventory/PickableItem.h"
 #include "player/inventory/SimpleInventoryMobile.h"
+#include "player/inventory/Weapon.h"
 #include "player/weapons/IWeaponReloading.h"
+#include "progression/talents/TalenetManager.h"
 #include "support/Testing.h"
 
 using namespace Engine;
@@ -119,6 +125,50 @@ TEST_F(DockRound, ThePlayerTakesUpAndFiresTheGunOfABotThatItKilled) {
     driver.RunLine("release Fire");
     EXPECT_LT(rounds.GetBulletCount(), before);
     EXPECT_EQ(Score()["actors"].Items().at(0)["kills"].AsInt(), 1);
+}
+
+TEST_F(DockRound, ThePowerTalentMakesThePlayersShotsTakeMoreHealthFromABot) {
+    driver.RunLine("match 2 300");
+    Ref<Ostrel::HealthScript> bot;
+    ASSERT_TRUE(driver.WaitUntil([&] { return bool(bot = Scene::Find<Ostrel::HealthScript>()); }, 10));
+    bot->SetMaxHealth(1'000'000);
+    const auto& inventory =
+        Scene::Find<Trivex::SimpleInventoryMobile>()->Owner().Require<Trivex::SimpleInventoryMobile>();
+    const WeaponData* weapon = inventory.GetActiveWeaponTransform()->Require<Weapon>().Data();
+    ASSERT_TRUE(weapon);
+    QMFramework::TalentData* power = QMFramework::App::Talents().GetTalent(QMFramework::TalentType::MorePower);
+    ASSERT_TRUE(power);
+    ASSERT_FALSE(power->Owned());
+
+    // What the bot loses in each frame in which it is hit, while the autopilot fights it.
+    const auto healthTaken = [&](double seconds) {
+        std::set<int> taken;
+        driver.RunLine("autopilot on");
+        for (int frame = 0; frame < seconds * 60 && bot; ++frame) {
+            const int before = bot->GetHealth();
+            driver.Step();
+            if (bot && bot->GetHealth() < before) taken.insert(before - bot->GetHealth());
+        }
+        driver.RunLine("autopilot off");
+        return taken;
+    };
+    // A hit box scales a shot by 0.8 for a limb, 1 for the body or 2 for the head.
+    const auto byHitBox = [](int damage) { return std::set{Math::FloorToInt(0.8f * damage), damage, 2 * damage}; };
+
+    const int plain = weapon->ParamsMod().Damage();
+    EXPECT_EQ(plain, weapon->CalcParamsMod().Damage());
+    const std::set before = healthTaken(40);
+    ASSERT_FALSE(before.empty());
+    EXPECT_TRUE(std::ranges::includes(byHitBox(plain), before)) << fmt::format("{} of {}", before, plain);
+
+    power->SetCurrentLevel(power->MaxLevel());
+    const int raised = weapon->ParamsMod().Damage();
+    ASSERT_GT(raised, plain);
+    const std::set after = healthTaken(40);
+    ASSERT_FALSE(after.empty());
+    EXPECT_TRUE(std::ranges::includes(byHitBox(raised), after)) << fmt::format("{} of {}", after, raised);
+    // A raised shot on a limb may take what a plain one takes on the body; the others tell them apart.
+    EXPECT_FALSE(std::ranges::includes(byHitBox(plain), after)) << fmt::format("{} of {}", after, plain);
 }
 
 }  // namespace
