@@ -12,7 +12,8 @@ using namespace Engine;
 namespace Drive {
 namespace {
 
-constexpr std::string_view QuitMethod = "OnExitGame";
+/// The buttons that end the game: the exit popup's confirmation, and the mission options' exit, which asks nothing.
+constexpr std::array<std::string_view, 2> QuitMethods{"UIExitGamePopup.OnExitGame", "UIOptions.OnBtnExit"};
 constexpr std::array Scribbles{"a", "Zoë 7", "<color=red>", "{0}", "%s\"'\\", "                                "};
 
 /// A player who tries everything, in no order.
@@ -43,7 +44,10 @@ public:
 
 private:
     static bool IsSafe(Vec2 point) {
-        const auto quits = [](const Control* control) { return control->Calls(QuitMethod); };
+        const auto quits = [](const Control* control) {
+            return std::ranges::any_of(QuitMethods,
+                                       [control](std::string_view method) { return control->Calls(method); });
+        };
         for (const Object* object = Pointers::HitAt(point); object; object = object->Parent()) {
             if (std::ranges::any_of(object->FindAll<Control>(), quits)) return false;
         }
