@@ -174,12 +174,16 @@ Sequence UIDailyPin::UpdateTimerCortine() {
             // A due prize redraws the pin through its event; one that is not due yet is asked for again later.
             if (bonus.CanGetPrize()) co_return ShowState(false, true);
         }
-        if (_remianTimer) {
-            const TimeSpan shown = left > TimeSpan() ? left : TimeSpan();
-            _remianTimer->SetText(Format(Localization::Text(_timerString), TimeSpanExtensions::FormatTimeSpan2(shown)));
-        }
+        UpdateTimer(left);
         co_await Seconds(TimerSeconds);
     }
+}
+
+void UIDailyPin::UpdateTimer(TimeSpan left) const {
+    if (!_remianTimer) return;
+
+    const TimeSpan shown = left > TimeSpan() ? left : TimeSpan();
+    _remianTimer->SetText(Format(Localization::Text(_timerString), TimeSpanExtensions::FormatTimeSpan2(shown)));
 }
 
 void UIDailyPin::OnClicked() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Calendar.h"
 #include "framework/ui/UIPopupWindow.h"
 #include "framework/ui/UIWindow.h"
 
@@ -74,6 +75,8 @@ private:
 
     /// Counts down, and once the day has come asks for the prize; it never redraws the pin from within.
     Engine::Sequence UpdateTimerCortine();
+    /// Shows the time left until the next prize.
+    void UpdateTimer(Engine::TimeSpan left) const;
     void ShowState(bool locked, bool arrived) const;
 
     Engine::Ref<Engine::Object> _lockedObject, _prizeArrivedObject, _timeObject;
