@@ -5,6 +5,7 @@
 #include "framework/ui/UIWindow.h"
 
 namespace Engine {
+class Control;
 class Label;
 class UIImage;
 }  // namespace Engine
@@ -46,6 +47,7 @@ private:
     std::vector<Engine::Ref<UIDailyBonusCard>> _cards;
     Engine::Ref<UIBuyItemThanks> _buyItemThanks;
     Engine::Ref<UIOpenCasesPopup> _openCasePopup;
+    Engine::Ref<Engine::Control> _collectButton;  ///< Looks disabled while no prize is due; may be unset.
 };
 
 /// The window that the daily-prize screen adds to the home's: it opens the week's popup, and goes back once that
