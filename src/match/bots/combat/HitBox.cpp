@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ModelRenderer.h"
 #include "match/bots/ragdoll/RagdollManager.h"
+#include "match/hud/HUDDamage.h"
 
 using namespace Engine;
 
@@ -44,6 +45,7 @@ void HitBox::ApplyDamage(const QMFramework::HitInfo& hit) {
     if (!IsAlive()) return;
 
     Damage(hit);
+    HUDDamage::Show(Math::FloorToInt(hit.RealDamage()), Owner(), hit.HitPoint, hit.Multiply);
     if (_ragdollManager) _ragdollManager->startHitReaction({_index}, -hit.Direction() * FlinchSpeed, false);
 }
 
