@@ -14,6 +14,7 @@ REGISTER_TYPE(HitBox);
 
 void HitBox::Describe(Type<HitBox>& type) {
     type.Field("damageMultiplyer", &HitBox::_damageMultiplyer)
+        .Field("addForceVector", &HitBox::_addForceVector)
         .Field("index", &HitBox::_index)
         .Field("canDoSingleHealthBoxDamage", &HitBox::_canDoSingleHealthBoxDamage)
         .Field("myScript", &HitBox::_myScript)
