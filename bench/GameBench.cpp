@@ -203,7 +203,8 @@ BENCHMARK(TwentyRoundsInOneProcess) {
         Renderer::SetAlwaysDrawing(false);
         game.driver.RunLine("autopilot off");
         LeaveToMenu();
-        if (!game.driver.WaitUntil([] { return Scene::Name() == "Menu"; }, 30)) throw std::runtime_error("no menu");
+        if (!game.driver.WaitUntil([] { return Scene::Name() == "Menu"; }, 30))
+            throw std::runtime_error("the round did not end");
         game.driver.Wait(1);
         memory.push_back(Bench::ResidentMebibytes());
     }
