@@ -32,6 +32,9 @@ struct Track {
     }
     bool Touches(const Capsule& sphere) const;
 
+    /// Leaves nothing more to be touched.
+    void End() { reach = -1; }
+
     Ray ray;
     float radius;
     float reach;  ///< A visitor may shorten it on the way.
@@ -39,6 +42,9 @@ struct Track {
 };
 
 /// Finds the solids in a region. Nothing is done when an object moves; the tree catches up at the next query.
+///
+/// The level and what moves are kept in two trees. The level's tree hardly changes once it is loaded, and a
+/// cast for walls alone need not look at a crowd of bots and limbs.
 class Space {
 public:
     static Space& Get() { return Global<Space>(); }
@@ -53,6 +59,8 @@ public:
     /// The first solid on a sphere's way that `accept(solid)` lets count and that the sphere does not start in.
     template <class Accept>
     std::optional<Hit> FirstHit(Track track, const Filter& filter, Accept accept);
+    /// Whether `FirstHit` would find something, when nothing is refused.
+    bool AnyHit(Track track, const Filter& filter);
 
     void Add(Occupant& occupant);
     void Remove(Occupant& occupant);
@@ -62,15 +70,26 @@ public:
     std::uint64_t NextSerial() { return ++_lastSerial; }
 
 private:
+    struct Tree {
+        /// Takes in or lets go of a leaf's layers.
+        void Count(LayerMask leafLayers, int change);
+
+        btDbvt nodes;
+        std::array<int, Layers::Count> leaves{};  ///< By layer.
+        LayerMask layers;                         ///< Those that any leaf is on.
+        int newLeaves = 0;                        ///< Since the tree was last balanced.
+    };
+
     template <class Region, class Visitor>
     static void Descend(const btDbvtNode& node, const Region& region, LayerMask layers, Visitor& visit);
 
+    Tree& TreeFor(const Occupant& occupant);
     void Refit(Occupant& occupant);
     void RemoveLeaf(Occupant& occupant);
+    static void Balance(Tree& tree);
 
-    btDbvt _tree;
+    Tree _level, _moving;  ///< The level's first: its walls cut a cast short before the moving things are looked at.
     std::vector<Occupant*> _stale;
-    int _newLeaves = 0;  ///< Since the tree was last balanced.
     std::uint64_t _lastSerial = 0;
 };
 
@@ -90,7 +109,9 @@ void Space::Descend(const btDbvtNode& node, const Region& region, LayerMask laye
 
 template <class Region, class Visitor>
 void Space::VisitLeaves(const Region& region, LayerMask layers, Visitor visit) const {
-    if (_tree.m_root) Descend(*_tree.m_root, region, layers, visit);
+    for (const Tree* tree : {&_level, &_moving}) {
+        if (tree->nodes.m_root && (tree->layers & layers).bits) Descend(*tree->nodes.m_root, region, layers, visit);
+    }
 }
 
 template <class Region, class Visitor>
@@ -137,6 +158,19 @@ std::optional<Hit> Space::FirstHit(Track track, const Filter& filter, Accept acc
     });
     if (!first) return std::nullopt;
     return Hit{&first->collider, nearest.point, nearest.normal, nearest.distance};
+}
+
+inline bool Space::AnyHit(Track track, const Filter& filter) {
+    const Capsule probe{track.ray.origin, track.ray.origin, track.radius};
+    bool isHit = false;
+    Visit(track, filter, [&](const Solid& solid) {
+        const std::optional<Impact> impact = solid.Cast(probe, track.ray.direction, track.reach);
+        if (!impact || (impact->distance == 0 && !probe.IsPoint() && solid.GapTo(probe).width < 0)) return;
+
+        isHit = true;
+        track.End();
+    });
+    return isHit;
 }
 
 }  // namespace Engine::Physics
