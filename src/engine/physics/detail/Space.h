@@ -2,6 +2,8 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include <array>
+
 #include "engine/core/Global.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/detail/BulletMath.h"
@@ -95,15 +97,28 @@ private:
 
 template <class Region, class Visitor>
 void Space::Descend(const btDbvtNode& node, const Region& region, LayerMask layers, Visitor& visit) {
-    for (const btDbvtNode* at = &node;; at = at->childs[1]) {
+    // The first child's branch before the second's, and each box is tested only when its turn comes, as a visitor may
+    // have shrunk the region by then.
+    constexpr std::size_t Deepest = 64;
+    std::array<const btDbvtNode*, Deepest> waiting;
+    std::size_t count = 0;
+    waiting[count++] = &node;
+    while (count > 0) {
+        const btDbvtNode* at = waiting[--count];
         if (at->isleaf()) {
             Occupant& occupant = *static_cast<Occupant*>(at->data);
             if ((occupant.layers & layers).bits && region.Touches(occupant.bounds)) visit(occupant);
-            return;
+            continue;
         }
-        if (!region.Touches(Bounds{FromBullet(at->volume.Mins()), FromBullet(at->volume.Maxs())})) return;
+        if (!region.Touches(Bounds{FromBullet(at->volume.Mins()), FromBullet(at->volume.Maxs())})) continue;
 
-        Descend(*at->childs[0], region, layers, visit);
+        if (count + 2 > Deepest) {
+            Descend(*at->childs[0], region, layers, visit);
+            waiting[count++] = at->childs[1];
+            continue;
+        }
+        waiting[count++] = at->childs[1];
+        waiting[count++] = at->childs[0];
     }
 }
 
