@@ -1,5 +1,6 @@
 #include "drive/Proving.h"
 
+#include "engine/animation/Animator.h"
 #include "match/bots/combat/HitBox.h"
 #include "match/bots/ragdoll/RagdollManager.h"
 #include "match/hud/HUDSystem.h"
@@ -21,7 +22,8 @@ void HitRecordMarksman::Describe(Type<HitRecordMarksman>& type) {
         .Readout("bodyState", &HitRecordMarksman::BodyState)
         .Readout("flinches", &HitRecordMarksman::_flinches)
         .Readout("falls", &HitRecordMarksman::_falls)
-        .Readout("getUps", &HitRecordMarksman::_getUps);
+        .Readout("getUps", &HitRecordMarksman::_getUps)
+        .Readout("getUpStates", &HitRecordMarksman::_getUpStates);
 }
 
 void HitRecordMarksman::OnLateFrame() {
@@ -32,6 +34,11 @@ void HitRecordMarksman::OnLateFrame() {
     _falls += state == "down";
     _getUps += _lastState == "getting up" && state == "animated";
     _lastState = state;
+    if (state != "getting up") return;
+
+    const auto* hitBox = _target ? _target->Find<Ostrel::HitBox>() : nullptr;
+    const auto* animator = hitBox && hitBox->RagdollManager() ? hitBox->RagdollManager()->Find<Animator>() : nullptr;
+    if (animator) _getUpStates.push_back(animator->StateName());
 }
 
 std::string HitRecordMarksman::BodyState() const {

@@ -23,6 +23,7 @@ private:
     float _multiply = 1, _force = 0;
     int _shots = 0, _flinches = 0, _falls = 0, _getUps = 0;
     std::string _lastState = "animated";
+    std::vector<std::string> _getUpStates;  ///< The animator's state as each get-up began.
 };
 
 /// For proving grounds: on every overlay pass, shows each world marker whose target is out of sight at the edge of
