@@ -10,6 +10,7 @@
 #include "framework/audio/SoundManager.h"
 #include "match/modes/SceneInfo.h"
 #include "services/ads/AdsController.h"
+#include "services/promotion/UICrosspromotionViews.h"
 
 using namespace Engine;
 using QMFramework::App;
@@ -20,6 +21,10 @@ REGISTER_TYPE(UILoading);
 namespace {
 
 constexpr std::string_view DefaultFoundTitle = "TEAM DEATH MATCH / <Color=#FF6500>{0}</Color>";
+
+void HidePromotionBanner() {
+    if (UICrosspromotionRectBanner* banner = UICrosspromotionRectBanner::Instance()) banner->Hide();
+}
 
 }  // namespace
 
@@ -66,15 +71,20 @@ Sequence UILoading::FindBattle() {
     }
     SoundManager::StopMusic();
     App::Ads().HideRectangleBanner();
+    HidePromotionBanner();
     OnStep2();
 }
 
 void UILoading::Step1AdCheck() {
     if (_showingAds || App::FirstSession()) return;
-    // Without a ready ad the place stays empty, and the next tick tries again.
-    if (!App::Ads().RectangleBannerReady()) return;
-
-    App::Ads().TryShowRectangleBanner(BannerPosition::Top);
+    // The ad comes before the promotion; with neither ready the place stays empty, and the next tick tries again.
+    UICrosspromotionRectBanner* promotion = UICrosspromotionRectBanner::Instance();
+    if (App::Ads().RectangleBannerReady())
+        App::Ads().TryShowRectangleBanner(BannerPosition::Top);
+    else if (promotion && promotion->Loaded())
+        promotion->Show();
+    else
+        return;
     _showingAds = true;
 }
 
@@ -121,6 +131,7 @@ void UILoading::OnTap() {
     if (!_canStart) return;
 
     App::ActivateScene();
+    HidePromotionBanner();
     if (!App::IsVaild()) return;
     App::Ads().HideBanner();
     App::Ads().HideRectangleBanner();
