@@ -8,6 +8,7 @@
 #include "match/modes/GameManagerMultiPlayer.h"
 #include "match/modes/KillFeedManager.h"
 #include "match/modes/KillStreakManager.h"
+#include "match/modes/MultiPlayerGameData.h"
 #include "match/room/QMNetwork.h"
 #include "player/inventory/WeaponID.h"
 #include "screens/hud/UIKillFeedItem.h"
@@ -162,6 +163,20 @@ TEST_F(MatchHud, WritesTheKillsOfThePlayerAndOfBots) {
     EXPECT_THAT(TextOf(*Lines().Children()[0]), testing::HasSubstr(second));
     EXPECT_THAT(TextOf(*Lines().Children()[1]), testing::HasSubstr("AmberFox</color><sprite"));
     EXPECT_THAT(TextOf(*Lines().Children()[1]), testing::HasSubstr(first));
+}
+
+TEST_F(MatchHud, NamesABotThatTheRoundDidNotNameByItsObject) {
+    RunSeconds(1);
+    Object& placed = Instantiate(*MultiPlayerGameData::Instance()->GetBot(Team::Team2, 0));
+    placed.SetName("Sentry");
+    RunSeconds(6);
+    AIAgent& sentry = placed.Require<AIAgent>();
+    ASSERT_TRUE(sentry.AIName().empty());
+    const GameManagerMultiPlayer::Actor& player = GameManagerMultiPlayer::Instance()->LocalActor;
+    sentry.Require<Ostrel::HealthScript>().Damage(
+        DamageData{.Damage = 1000, .From = player->Name, .GunId = Ranger(), .SourceActor = player});
+    ASSERT_FALSE(Lines().Children().empty());
+    EXPECT_THAT(TextOf(*Lines().Children()[0]), testing::HasSubstr("Sentry</color>"));
 }
 
 TEST_F(MatchHud, AnnouncesAStreakOneAtATimeAndCountsIt) {
