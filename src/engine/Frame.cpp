@@ -1,5 +1,9 @@
 #include "engine/Frame.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/Application.h"
 #include "engine/animation/Performer.h"
 #include "engine/audio/Audio.h"
@@ -11,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Pool.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SequenceRun.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
@@ -59,9 +64,20 @@ void Present(World& world) {
     Renderer::DrawFrame();
 }
 
+/// The C library keeps what is freed for later use, and the renderer asks it to keep much. Once the old scene is gone,
+/// that is a level's worth, and the process hands it back to the system rather than grow with each level it has shown.
+void HandBackAfterSwap() {
+    static std::uint64_t handedBackAt = 0;
+    if (std::exchange(handedBackAt, Scene::SwapCount()) == Scene::SwapCount()) return;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void EndFrame(World& world) {
     SequenceRun::ResumeAll(SequenceRun::Phase::EndOfFrame);
     world.Sweep();
+    HandBackAfterSwap();
     UIRect::SettleAll();
 }
 
