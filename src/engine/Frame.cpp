@@ -8,6 +8,7 @@
 #include "engine/animation/Performer.h"
 #include "engine/audio/Audio.h"
 #include "engine/canvas/Overlay.h"
+#include "engine/canvas/Sprite.h"
 #include "engine/canvas/UIRect.h"
 #include "engine/canvas/pointer/Pointers.h"
 #include "engine/core/Mailbox.h"
@@ -64,11 +65,14 @@ void Present(World& world) {
     Renderer::DrawFrame();
 }
 
-/// The C library keeps what is freed for later use, and the renderer asks it to keep much. Once the old scene is gone,
-/// that is a level's worth, and the process hands it back to the system rather than grow with each level it has shown.
+/// Once the old scene is gone, so are the sprites that its screens showed. The C library keeps what is freed for later
+/// use, and the renderer asks it to keep much: that is a level's worth, which goes back to the system here rather than
+/// let the process grow with each level it has shown.
 void HandBackAfterSwap() {
     static std::uint64_t handedBackAt = 0;
     if (std::exchange(handedBackAt, Scene::SwapCount()) == Scene::SwapCount()) return;
+
+    Sprite::ForgetUnshown();
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
