@@ -1,5 +1,6 @@
 #include "framework/ui/UIPopupWindow.h"
 
+#include "engine/canvas/UIGroup.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweener.h"
 #include "framework/audio/SoundManager.h"
@@ -32,6 +33,7 @@ void UIPopupWindow::Show(CloseCallback closeCallback) {
     WillShow();
     Owner().SetActive(true);
     _dismissing = false;
+    SetInteractable(true);
     Input::FreeMouseWhileActive(Owner());
 
     if (_showImmediately || !_tween) {
@@ -47,6 +49,8 @@ void UIPopupWindow::Dismiss(bool instant) {
     if (!Showing() || _dismissing) return;
 
     _dismissing = true;
+    // What the popup offers has been answered: a tap while it fades must not start anything more.
+    SetInteractable(false);
     WillDismiss();
 
     if (instant || !_playReverseOnDissmiss || !_tween || _tween->IsAtStart()) {
@@ -56,6 +60,10 @@ void UIPopupWindow::Dismiss(bool instant) {
         _tween->PlayBackwards();
     }
     if (_openWithSound) SoundManager::PlayDialogCloseClip();
+}
+
+void UIPopupWindow::SetInteractable(bool interactable) {
+    if (auto* group = Owner().Find<UIGroup>()) group->SetInteractable(interactable);
 }
 
 void UIPopupWindow::OnTweenStepCompleted() {

@@ -41,6 +41,8 @@ protected:
 
 private:
     void Hide();
+    /// Of the popup's group, when it has one.
+    void SetInteractable(bool interactable);
 
     Engine::Ref<Engine::Tweener> _tween;
     bool _playReverseOnDissmiss = true;

@@ -62,6 +62,7 @@ void UIRatePopup::ReportProblem() {
 }
 
 void UIRatePopup::CloseReview() {
+    _reviewing = false;
     App::ShowLoadingPopup(false);
     SetDialogShown(true);
     Dismiss();
@@ -76,8 +77,14 @@ void UIRatePopup::SetDialogShown(bool shown) {
     SceneObjectExtension::SetActiveFast(_rateGroup->Parent(), shown);
 }
 
+void UIRatePopup::OnDisable() {
+    // The review ends with this popup, and so does the overlay that waits for it.
+    if (std::exchange(_reviewing, false)) App::ShowLoadingPopup(false);
+}
+
 Sequence UIRatePopup::Review() {
     SetDialogShown(false);
+    _reviewing = true;
     App::ShowLoadingPopup(true);
     co_await NextFrame();
 

@@ -22,6 +22,7 @@ public:
 
 private:
     void OnEnable() override { ShowReportPage(false); }
+    void OnDisable() override;
 
     void ShowReportPage(bool shown);
     void SetDialogShown(bool shown);
@@ -31,6 +32,7 @@ private:
     Engine::Ref<Engine::Object> _rateGroup;
     Engine::Ref<Engine::Object> _reportGroup;
     int _selectedStarNum = 0;
+    bool _reviewing = false;  ///< The loading overlay is up for the store's review.
 };
 
 }  // namespace QMFramework

@@ -91,6 +91,21 @@ TEST_F(Rating, AGoodOneGoesToTheStoreAndClosesWhetherOrNotItAnswers) {
     EXPECT_FALSE(AppRater::HasRated());
 }
 
+TEST_F(Rating, ASendTappedWhileItClosesStartsNoReviewAndAReviewCutShortTakesItsOverlayAway) {
+    popup->Show();
+    Testing::RunSeconds(0.5);
+    Click("Star5");
+    popup->Dismiss();
+    Click("Rate");
+    ASSERT_TRUE(Closes());
+    EXPECT_TRUE(loading.empty());
+
+    Rate(5);
+    popup->Dismiss(true);
+    Testing::RunSeconds(5);
+    EXPECT_THAT(loading, ElementsAre(true, false));
+}
+
 TEST_F(Rating, OnlyAnAnimatedDismissalCountsAsAsking) {
     popup->Show();
     popup->Dismiss(true);
