@@ -74,6 +74,7 @@ void BaseScript::Describe(Type<BaseScript>& type) {
         .Readout("inCover", &BaseScript::inCover)
         .Readout("foundDynamicCover", &BaseScript::foundDynamicCover)
         .Readout("currentBehaviour", &BaseScript::_currentBehaviour)
+        .Readout("lastHeardNoisePos", &BaseScript::lastHeardNoisePos)
         .Method("SetWaveSpawner", &BaseScript::SetWaveSpawner);
 }
 
