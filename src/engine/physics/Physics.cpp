@@ -58,6 +58,11 @@ std::optional<Hit> Linecast(Vec3 from, Vec3 to, Filter filter) {
     return Raycast({from, to - from}, Math::Distance(from, to), filter);
 }
 
+bool IsBlocked(Vec3 from, Vec3 to, Filter filter) {
+    const std::optional<Track> track = TrackOf({from, to - from}, 0, Math::Distance(from, to));
+    return track && Space::Get().AnyHit(*track, filter);
+}
+
 std::optional<Hit> SphereCast(const Ray& ray, float radius, float distance, Filter filter) {
     const std::optional<Track> track = TrackOf(ray, radius, distance);
     return track ? Space::Get().FirstHit(*track, filter, [](const Solid&) { return true; }) : std::nullopt;

@@ -42,6 +42,8 @@ struct Hit {
 // start in.
 std::optional<Hit> Raycast(const Ray& ray, float distance = Math::Infinity, Filter filter = {});
 std::optional<Hit> Linecast(Vec3 from, Vec3 to, Filter filter = {});
+/// Whether `Linecast` would hit something. It stops at the first collider it finds, which need not be the nearest.
+bool IsBlocked(Vec3 from, Vec3 to, Filter filter = {});
 std::optional<Hit> SphereCast(const Ray& ray, float radius, float distance = Math::Infinity, Filter filter = {});
 /// Nearest first.
 std::vector<Hit> RaycastAll(const Ray& ray, float distance = Math::Infinity, Filter filter = {});

@@ -87,6 +87,52 @@ TEST(Casts, HeedLayersTriggersAndSwitches) {
     EXPECT_THAT(collider.WorldBounds().max, IsNear(Vec3(0.5f, 0.5f, 3.5f), 1e-5));
 }
 
+TEST(Casts, FindMovingThingsAndGroupsByTheLayersTheyAreOnNow) {
+    const Ray ray{Vec3(0), Axis::Forward};
+    const auto hits = [&](std::initializer_list<std::string_view> layers) {
+        return Physics::Raycast(ray, 20, LayerMask::Named(layers)).has_value();
+    };
+    Floor();
+    Object& crate = Place(R"("BoxCollider": {}, "RigidBody": {"useGravity": false})", {0, 0, 3}, {}, "Props");
+    RunFrames(2);
+    EXPECT_TRUE(hits({"Props"}));
+    EXPECT_FALSE(hits({"Default", "AI"}));
+    crate.SetLayer(Layers::Find("Default"));
+    EXPECT_TRUE(hits({"Default"}));
+    DestroyNow(&crate);
+    EXPECT_FALSE(hits({"Default", "Props"}));
+
+    // A group takes on the layers of the members that join it.
+    Object& group = Spawn(R"({"layer": "AI", "position": [0, 0, 6], "components": {"ColliderGroup": {"radius": 2}},
+        "children": [{"components": {"SphereCollider": {"radius": 0.5}}}]})");
+    RunFrames(1);
+    EXPECT_TRUE(hits({"AI"}));
+    EXPECT_FALSE(hits({"Props"}));
+    Spawn(R"({"layer": "Props", "position": [0, 0, -1], "components": {"BoxCollider": {}}})", &group);
+    EXPECT_EQ(Physics::Raycast(ray, 20, LayerMask::Named({"Props"})).value_or(Physics::Hit()).distance, 4.5f);
+}
+
+TEST(Casts, ThatOnlyAskWhetherALineIsBlockedAnswerAsTheLinecast) {
+    Block({0, 0, 10}, Vec3(1));
+    Place(R"("BoxCollider": {}, "RigidBody": {"isKinematic": true})", {3, 0, 5}, {}, "Props");
+    Place(R"("BoxCollider": {"isTrigger": true})", {-3, 0, 5});
+    const struct {
+        Vec3 from, to;
+        LayerMask layers;
+    } cases[] = {
+        {Vec3(0), {0, 0, 20}, Physics::DefaultLayers()},       {Vec3(0), {0, 0, 9}, Physics::DefaultLayers()},
+        {{0, 0, 10}, {0, 0, 20}, Physics::DefaultLayers()},    {{3, 0, 0}, {3, 0, 9}, Physics::DefaultLayers()},
+        {{3, 0, 0}, {3, 0, 9}, LayerMask::Named({"Default"})}, {{-3, 0, 0}, {-3, 0, 9}, Physics::DefaultLayers()},
+        {{0, 0, 20}, Vec3(0), LayerMask::Named({"AI"})},
+    };
+    for (const auto& [from, to, layers] : cases) {
+        EXPECT_EQ(Physics::IsBlocked(from, to, layers), Physics::Linecast(from, to, layers).has_value())
+            << "case " << &from - &cases[0].from;
+    }
+    EXPECT_TRUE(Physics::IsBlocked(Vec3(0), {0, 0, 20}));
+    EXPECT_FALSE(Physics::IsBlocked(Vec3(0), Vec3(0)));
+}
+
 TEST(Casts, SeeAMoveOrScaleOfAnAncestorAtOnce) {
     Object& root = Spawn(R"({"children": [{"position": [0, 0, 3], "components": {"BoxCollider": {}}}]})");
     const auto distance = [] { return Physics::Raycast({Vec3(0), Axis::Forward}).value_or(Physics::Hit()).distance; };

@@ -82,6 +82,8 @@ void Simulation::MoveBodies() {
 
     Dynamics& dynamics = Dynamics::Get();
     for (Motion* motion : _moving) motion->BeginStep();
+    // In an order that no tree sways, for the solver's sake.
+    std::ranges::sort(_neighbours, {}, &Solid::serial);
     for (Solid* solid : _neighbours) {
         if (!IsMoving(*solid) && solid->shape) dynamics.BringStandIn(*solid);
     }

@@ -152,13 +152,15 @@ void Cluster::Add(Solid& solid) {
     if (members.empty()) Space::Get().Add(*this);
     members.push_back(&solid);
     layers = layers | solid.layers;
+    // For the sake of its tree's layers.
+    NoteMove();
 }
 
 void Cluster::Remove(Solid& solid) {
     std::erase(members, &solid);
     layers = {};
     for (const Solid* member : members) layers = layers | member->layers;
-    if (members.empty()) Space::Get().Remove(*this);
+    members.empty() ? Space::Get().Remove(*this) : NoteMove();
 }
 
 void Cluster::Place() {

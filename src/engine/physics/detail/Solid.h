@@ -37,6 +37,8 @@ private:
     bool _isInSpace = false;
     bool _isStale = false;
     btDbvtNode* _leaf = nullptr;
+    bool _isLevelLeaf = false;  ///< Which tree the leaf is in.
+    LayerMask _leafLayers;      ///< As its tree counted them.
 };
 
 /// A collider as the physics sees it: a shape at a place in the world. The queries here are all in world space.

@@ -18,6 +18,8 @@ Track::Track(const Ray& ray, float radius, float reach) : ray(ray), radius(radiu
 }
 
 bool Track::Touches(const Capsule& sphere) const {
+    if (reach < 0) return false;
+
     const float along = Math::Clamp(Math::Dot(sphere.a - ray.origin, ray.direction), 0, reach);
     return Math::Distance(ray.At(along), sphere.a) <= sphere.radius + radius;
 }
@@ -47,27 +49,59 @@ void Space::CatchUp() {
         occupant.Place();
         if (occupant._isInSpace) Refit(occupant);
     }
+    Balance(_level);
+    Balance(_moving);
+}
 
-    // After a level has come in. Bullet's gradual balancing is no choice: it goes by addresses.
-    if (std::exchange(_newLeaves, 0) >= std::max(LeavesWorthBalancing, _tree.m_leaves / 2)) {
-        _tree.optimizeTopDown(SmallBranch);
-    }
+/// After a level has come in, or a crowd of limbs. Bullet's gradual balancing is no choice: it goes by addresses.
+void Space::Balance(Tree& tree) {
+    if (std::exchange(tree.newLeaves, 0) < std::max(LeavesWorthBalancing, tree.nodes.m_leaves / 2)) return;
+
+    tree.nodes.optimizeTopDown(SmallBranch);
+}
+
+Space::Tree& Space::TreeFor(const Occupant& occupant) {
+    const bool isLevel = !occupant.isCluster && static_cast<const Solid&>(occupant).IsScenery();
+    return isLevel ? _level : _moving;
 }
 
 void Space::Refit(Occupant& occupant) {
     if (occupant.bounds.IsEmpty()) return RemoveLeaf(occupant);
 
+    Tree& tree = TreeFor(occupant);
+    if (occupant._leaf && (&tree == &_level) != occupant._isLevelLeaf) RemoveLeaf(occupant);
+    // A cluster's layers change as its members come and go, and each change makes it stale.
+    if (occupant._leaf && occupant.layers != occupant._leafLayers) {
+        tree.Count(occupant._leafLayers, -1);
+        tree.Count(occupant._leafLayers = occupant.layers, 1);
+    }
+
     btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(occupant.bounds.min), ToBullet(occupant.bounds.max));
     if (occupant._leaf) {
-        _tree.update(occupant._leaf, volume, Leeway);
+        tree.nodes.update(occupant._leaf, volume, Leeway);
     } else {
-        occupant._leaf = _tree.insert(volume, &occupant);
-        ++_newLeaves;
+        occupant._leaf = tree.nodes.insert(volume, &occupant);
+        occupant._isLevelLeaf = &tree == &_level;
+        tree.Count(occupant._leafLayers = occupant.layers, 1);
+        ++tree.newLeaves;
     }
 }
 
 void Space::RemoveLeaf(Occupant& occupant) {
-    if (occupant._leaf) _tree.remove(std::exchange(occupant._leaf, nullptr));
+    if (!occupant._leaf) return;
+
+    Tree& tree = occupant._isLevelLeaf ? _level : _moving;
+    tree.Count(occupant._leafLayers, -1);
+    tree.nodes.remove(std::exchange(occupant._leaf, nullptr));
+}
+
+void Space::Tree::Count(LayerMask leafLayers, int change) {
+    for (int layer = 0; layer < Layers::Count; ++layer) {
+        if (!leafLayers.Contains(layer)) continue;
+
+        leaves[layer] += change;
+        layers = leaves[layer] > 0 ? layers | LayerMask::Only(layer) : layers & ~LayerMask::Only(layer);
+    }
 }
 
 }  // namespace Engine::Physics

@@ -2,6 +2,8 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include <array>
+
 #include "engine/core/Global.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/detail/BulletMath.h"
@@ -32,6 +34,9 @@ struct Track {
     }
     bool Touches(const Capsule& sphere) const;
 
+    /// Leaves nothing more to be touched.
+    void End() { reach = -1; }
+
     Ray ray;
     float radius;
     float reach;  ///< A visitor may shorten it on the way.
@@ -39,6 +44,9 @@ struct Track {
 };
 
 /// Finds the solids in a region. Nothing is done when an object moves; the tree catches up at the next query.
+///
+/// The level and what moves are kept in two trees. The level's tree hardly changes once it is loaded, and a
+/// cast for walls alone need not look at a crowd of bots and limbs.
 class Space {
 public:
     static Space& Get() { return Global<Space>(); }
@@ -53,6 +61,8 @@ public:
     /// The first solid on a sphere's way that `accept(solid)` lets count and that the sphere does not start in.
     template <class Accept>
     std::optional<Hit> FirstHit(Track track, const Filter& filter, Accept accept);
+    /// Whether `FirstHit` would find something, when nothing is refused.
+    bool AnyHit(Track track, const Filter& filter);
 
     void Add(Occupant& occupant);
     void Remove(Occupant& occupant);
@@ -62,35 +72,61 @@ public:
     std::uint64_t NextSerial() { return ++_lastSerial; }
 
 private:
+    struct Tree {
+        /// Takes in or lets go of a leaf's layers.
+        void Count(LayerMask leafLayers, int change);
+
+        btDbvt nodes;
+        std::array<int, Layers::Count> leaves{};  ///< By layer.
+        LayerMask layers;                         ///< Those that any leaf is on.
+        int newLeaves = 0;                        ///< Since the tree was last balanced.
+    };
+
     template <class Region, class Visitor>
     static void Descend(const btDbvtNode& node, const Region& region, LayerMask layers, Visitor& visit);
 
+    Tree& TreeFor(const Occupant& occupant);
     void Refit(Occupant& occupant);
     void RemoveLeaf(Occupant& occupant);
+    static void Balance(Tree& tree);
 
-    btDbvt _tree;
+    Tree _level, _moving;  ///< The level's first: its walls cut a cast short before the moving things are looked at.
     std::vector<Occupant*> _stale;
-    int _newLeaves = 0;  ///< Since the tree was last balanced.
     std::uint64_t _lastSerial = 0;
 };
 
 template <class Region, class Visitor>
 void Space::Descend(const btDbvtNode& node, const Region& region, LayerMask layers, Visitor& visit) {
-    for (const btDbvtNode* at = &node;; at = at->childs[1]) {
+    // The first child's branch before the second's, and each box is tested only when its turn comes, as a visitor may
+    // have shrunk the region by then.
+    constexpr std::size_t Deepest = 64;
+    std::array<const btDbvtNode*, Deepest> waiting;
+    std::size_t count = 0;
+    waiting[count++] = &node;
+    while (count > 0) {
+        const btDbvtNode* at = waiting[--count];
         if (at->isleaf()) {
             Occupant& occupant = *static_cast<Occupant*>(at->data);
             if ((occupant.layers & layers).bits && region.Touches(occupant.bounds)) visit(occupant);
-            return;
+            continue;
         }
-        if (!region.Touches(Bounds{FromBullet(at->volume.Mins()), FromBullet(at->volume.Maxs())})) return;
+        if (!region.Touches(Bounds{FromBullet(at->volume.Mins()), FromBullet(at->volume.Maxs())})) continue;
 
-        Descend(*at->childs[0], region, layers, visit);
+        if (count + 2 > Deepest) {
+            Descend(*at->childs[0], region, layers, visit);
+            waiting[count++] = at->childs[1];
+            continue;
+        }
+        waiting[count++] = at->childs[1];
+        waiting[count++] = at->childs[0];
     }
 }
 
 template <class Region, class Visitor>
 void Space::VisitLeaves(const Region& region, LayerMask layers, Visitor visit) const {
-    if (_tree.m_root) Descend(*_tree.m_root, region, layers, visit);
+    for (const Tree* tree : {&_level, &_moving}) {
+        if (tree->nodes.m_root && (tree->layers & layers).bits) Descend(*tree->nodes.m_root, region, layers, visit);
+    }
 }
 
 template <class Region, class Visitor>
@@ -137,6 +173,19 @@ std::optional<Hit> Space::FirstHit(Track track, const Filter& filter, Accept acc
     });
     if (!first) return std::nullopt;
     return Hit{&first->collider, nearest.point, nearest.normal, nearest.distance};
+}
+
+inline bool Space::AnyHit(Track track, const Filter& filter) {
+    const Capsule probe{track.ray.origin, track.ray.origin, track.radius};
+    bool isHit = false;
+    Visit(track, filter, [&](const Solid& solid) {
+        const std::optional<Impact> impact = solid.Cast(probe, track.ray.direction, track.reach);
+        if (!impact || (impact->distance == 0 && !probe.IsPoint() && solid.GapTo(probe).width < 0)) return;
+
+        isHit = true;
+        track.End();
+    });
+    return isHit;
 }
 
 }  // namespace Engine::Physics

@@ -141,7 +141,7 @@ void ControllerScript::Sound(Vec3 position, float radius, const std::function<bo
 }
 
 bool IsClear(Vec3 from, Vec3 to, LayerMask layers) {
-    return !Physics::Linecast(from, to, layers);
+    return !Physics::IsBlocked(from, to, layers);
 }
 
 bool IsWithin(Vec3 a, Vec3 b, float distance) {
