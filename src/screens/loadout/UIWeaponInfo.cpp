@@ -34,7 +34,9 @@ void UIWeaponInfoCatagoryToggle::Set(WeaponCatagory catagory) const {
 }
 
 void UIWeaponInfoCatagory::Describe(Type<UIWeaponInfoCatagory>& type) {
-    type.Field("toggle", &UIWeaponInfoCatagory::_toggle).Field("catagoryText", &UIWeaponInfoCatagory::_catagoryText);
+    type.Field("toggle", &UIWeaponInfoCatagory::_toggle)
+        .Field("catagoryText", &UIWeaponInfoCatagory::_catagoryText)
+        .Method("Set", &UIWeaponInfoCatagory::Set);
 }
 
 void UIWeaponInfoCatagory::Set(WeaponCatagory catagory) const {

@@ -12,7 +12,7 @@ void UICurrencyItemDataText::Describe(Type<UICurrencyItemDataText>& type) {
 }
 
 void UICurrencyItemDataText::OnFirstFrame() {
-    if (!_currency) return;
+    if (!_currency || !_text) return;
 
     // The item is an asset and outlives this counter, which the subscription does not.
     _currency->AmountChanged.Subscribe(this, &UICurrencyItemDataText::OnAmountChanged);

@@ -108,6 +108,14 @@ TEST(UICurrencyItemDataText, ShowsTheAmountAtOnceAndCountsEveryChangeAlsoToZero)
     RunFrames();
     coins.SetAmount(3);
     RunFrames();
+
+    // A counter whose text was left out follows nothing, and a change does not reach for it.
+    Spawn(fmt::format(R"({{"from": "ui/Canvas", "children": [{{"name": "Bare",
+        "components": {{"UICurrencyItemDataText": {{"currency": "{}"}}}}}}]}})",
+                      coins.AssetPath()));
+    RunFrames();
+    coins.SetAmount(9);
+    RunFrames();
 }
 
 TEST(UIFadeScreen, AFadesCallbackMayStartAnotherFade) {
