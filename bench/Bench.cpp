@@ -106,6 +106,12 @@ double Bench::MedianCpuMilliseconds(int runs, const std::function<void()>& work)
     return times.at(times.size() / 2);
 }
 
+double Bench::MainThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 double Bench::PeakMebibytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -19,6 +19,8 @@ void Report(std::string_view what, double value, std::string_view unit);
 /// The processor time of one call, on all threads, in milliseconds.
 double CpuMilliseconds(const std::function<void()>& work);
 double MedianCpuMilliseconds(int runs, const std::function<void()>& work);
+/// The processor time that the calling thread has had so far.
+double MainThreadMilliseconds();
 /// The most memory that the process has held so far.
 double PeakMebibytes();
 /// The memory that the process holds now.

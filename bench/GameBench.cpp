@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,6 +65,12 @@ void LeaveToMenu() {
     if (GameManager* mission = GameManager::Instance()) mission->LoadHomeScreen();
 }
 
+/// What the program has taken from the C library and not given back.
+double HeapMebibytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
+}
+
 int KillsSoFar() {
     int kills = 0;
     for (const BotsStats& bot : AIManager::Instance()->BotsStatistics) kills += bot.Kills;
@@ -82,7 +89,9 @@ void Firefight(int quality) {
     game.driver.TakeStats();
 
     const int killsBefore = KillsSoFar();
+    const double mainThreadBefore = Bench::MainThreadMilliseconds();
     const double cpu = Bench::CpuMilliseconds([&] { game.driver.Wait(Measured); });
+    const double mainThread = Bench::MainThreadMilliseconds() - mainThreadBefore;
     const Json stats = game.driver.TakeStats();
     const double median = stats["frame_ms_p50"].AsDouble(), worst = stats["frame_ms_p99"].AsDouble();
     const double frames = stats["frames"].AsDouble();
@@ -91,6 +100,7 @@ void Firefight(int quality) {
     Bench::Report("the median frame", median, "ms");
     Bench::Report("the 99th percentile frame", worst, "ms");
     Bench::Report("a frame, on all threads", cpu / frames, "ms CPU");
+    Bench::Report("a frame, on the main thread", mainThread / frames, "ms CPU");
     Bench::Report("draw calls", Renderer::LastWorkload().drawCalls, "");
     Bench::Report("frames a second", 1000 / median, "");
     Bench::Report("the 99th percentile frame over the median", worst / median, "times");
@@ -186,31 +196,36 @@ BENCHMARK(LoadingTheLevels) {
     Bench::Report("the slowest level", slowest, "s");
 }
 
-/// Matches on each map and missions in each region, in turn, each played for a while and left for the menu. The memory
-/// is read in the menu after each.
+/// Matches on each map and missions in each region, in turn, each played for a while and left for the menu. The last
+/// second of each and the first in the menu are drawn, so that the renderer has made and let go of what the level
+/// showed. The memory is read in the menu after each.
 BENCHMARK(TwentyRoundsInOneProcess) {
     constexpr int Rounds = 20;
     constexpr double Played = 20, Drawn = 1;
     Game game(false);
     const std::vector<std::string> levels = LevelCommands();
-    std::vector<double> memory;
+    std::vector<double> memory, heap;
     for (int round = 0; round < Rounds; ++round) {
         game.driver.RunLine(levels[round % levels.size()]);
         game.driver.RunLine("autopilot on");
         game.driver.Wait(Played - Drawn);
         Renderer::SetAlwaysDrawing(true);
         game.driver.Wait(Drawn);
-        Renderer::SetAlwaysDrawing(false);
         game.driver.RunLine("autopilot off");
         LeaveToMenu();
         if (!game.driver.WaitUntil([] { return Scene::Name() == "Menu"; }, 30))
             throw std::runtime_error("the round did not end");
-        game.driver.Wait(1);
+        game.driver.Wait(Drawn);
+        Renderer::SetAlwaysDrawing(false);
         memory.push_back(Bench::ResidentMebibytes());
+        heap.push_back(HeapMebibytes());
     }
     Bench::Report("memory after the first", memory.front(), "MiB");
     Bench::Report("memory after the third", memory[2], "MiB");
-    Bench::Report("memory after the tenth", memory[9], "MiB");
+    Bench::Report("memory after the sixth, when each level has been played", memory[5], "MiB");
     Bench::Report(fmt::format("memory after the last, the {}th", Rounds), memory.back(), "MiB");
     Bench::Report("memory after the last over that after the third", memory.back() / memory[2], "times");
+    Bench::Report("memory after the last over that after the sixth", memory.back() / memory[5], "times");
+    Bench::Report("the heap in use after the third", heap[2], "MiB");
+    Bench::Report("the heap in use after the last", heap.back(), "MiB");
 }

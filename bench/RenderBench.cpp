@@ -1,5 +1,4 @@
 #include <chrono>
-#include <ctime>
 
 #include "Bench.h"
 #include "engine/Frame.h"
@@ -21,12 +20,6 @@ struct Viewpoint {
 constexpr Viewpoint Viewpoints[] = {{{2.5f, 1.7f, -26}, 0},  {{17, 1.7f, -7}, -10},   {{-13.5f, 1.7f, -19}, 10},
                                     {{12.5f, 1.7f, 0}, -90}, {{3, 1.7f, 19.3f}, 190}, {{0, 4.5f, 0}, 140}};
 constexpr int FramesPerViewpoint = 15;
-
-double MainThreadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
 
 /// Stands the camera there, with all the soldiers from 4 to 25 m before it.
 void Arrange(const Viewpoint& viewpoint, std::span<Object* const> soldiers) {
@@ -52,13 +45,13 @@ void DrawDock(int quality) {
         Bench::Simulate(0.05);
         // The fastest frame is the one that other processes disturbed least.
         std::chrono::duration<double, std::milli> best = std::chrono::hours(1);
-        const double mainThreadBefore = MainThreadMilliseconds();
+        const double mainThreadBefore = Bench::MainThreadMilliseconds();
         allThreads += Bench::MedianCpuMilliseconds(FramesPerViewpoint, [&] {
             const auto start = std::chrono::steady_clock::now();
             RunFrame(1.0 / 60);
             best = std::min<decltype(best)>(best, std::chrono::steady_clock::now() - start);
         });
-        mainThread += (MainThreadMilliseconds() - mainThreadBefore) / FramesPerViewpoint;
+        mainThread += (Bench::MainThreadMilliseconds() - mainThreadBefore) / FramesPerViewpoint;
         fastest += best.count();
         drawCalls += Renderer::LastWorkload().drawCalls;
         triangles += Renderer::LastWorkload().triangles;

@@ -1,9 +1,14 @@
 #include "engine/Frame.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/Application.h"
 #include "engine/animation/Performer.h"
 #include "engine/audio/Audio.h"
 #include "engine/canvas/Overlay.h"
+#include "engine/canvas/Sprite.h"
 #include "engine/canvas/UIRect.h"
 #include "engine/canvas/pointer/Pointers.h"
 #include "engine/core/Mailbox.h"
@@ -11,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Pool.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SequenceRun.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
@@ -59,9 +65,23 @@ void Present(World& world) {
     Renderer::DrawFrame();
 }
 
+/// Once the old scene is gone, so are the sprites that its screens showed. The C library keeps what is freed for later
+/// use, and the renderer asks it to keep much: that is a level's worth, which goes back to the system here rather than
+/// let the process grow with each level it has shown.
+void HandBackAfterSwap() {
+    static std::uint64_t handedBackAt = 0;
+    if (std::exchange(handedBackAt, Scene::SwapCount()) == Scene::SwapCount()) return;
+
+    Sprite::ForgetUnshown();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void EndFrame(World& world) {
     SequenceRun::ResumeAll(SequenceRun::Phase::EndOfFrame);
     world.Sweep();
+    HandBackAfterSwap();
     UIRect::SettleAll();
 }
 

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/Global.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -26,6 +27,11 @@ std::vector<float> RootAttribute(std::string_view svg, std::string_view name) {
     for (float number = 0; value >> number;) numbers.push_back(number);
     return numbers;
 }
+
+/// The sprites that hold paintings.
+struct Painted {
+    std::vector<Ref<Sprite>> sprites;
+};
 
 float Stretch(Vec2 from, Vec2 to) {
     const Vec2 ratio = glm::max(from / to, to / from);
@@ -53,6 +59,18 @@ const Texture& Sprite::TextureAt(Vec2 pixels) {
 
     painting->lastShown = Time::FrameCount();
     return *painting->texture;
+}
+
+void Sprite::ForgetUnshown() {
+    std::erase_if(Global<Painted>().sprites, [](const Ref<Sprite>& sprite) {
+        if (!sprite) return true;
+
+        std::erase_if(sprite->_paintings,
+                      [](const Painting& painting) { return painting.lastShown < Time::FrameCount(); });
+        if (!sprite->_paintings.empty()) return false;
+        sprite->OnForgotten();
+        return true;
+    });
 }
 
 Image Sprite::Paint(int width, int height) {
@@ -83,6 +101,7 @@ Sprite::Painting* Sprite::FindPainting(glm::ivec2 size) {
 
 Sprite::Painting& Sprite::AddPainting(glm::ivec2 size) {
     _lastPainted = Time::FrameCount();
+    if (_paintings.empty()) Global<Painted>().sprites.emplace_back(this);
     if (_paintings.size() >= KeptPaintings) {
         const auto oldest = std::ranges::min_element(_paintings, {}, &Painting::lastShown);
         if (oldest->lastShown != _lastPainted) _paintings.erase(oldest);

@@ -29,11 +29,16 @@ public:
     /// What to draw it with when the whole of it covers this many pixels. It stays valid for the rest of the frame.
     const Texture& TextureAt(Vec2 pixels);
 
+    /// Lets go of the paintings of every sprite that this frame has not shown, as the screen that showed them has gone.
+    static void ForgetUnshown();
+
 protected:
     explicit Sprite(Vec2 size) : _size(size) {}
 
     /// The picture, for showing at this size.
     virtual Image Paint(int width, int height);
+    /// It has no paintings left. What helps to paint it anew may go too.
+    virtual void OnForgotten() {}
 
 private:
     struct Painting {

@@ -17,6 +17,7 @@ public:
 private:
     void OnEnable() override;
     Image Paint(int width, int height) override;
+    void OnForgotten() override { _photograph = {}; }
 
     Image Take() const;
     Image Photograph(const Object& tree) const;

@@ -11,10 +11,12 @@ struct SceneState {
     std::string name;
     std::unique_ptr<SceneLoad> pending;
     Event<> onLoaded;
+    std::uint64_t swaps = 0;
 };
 
 void Swap(std::string name, std::unique_ptr<Object> contents) {
     World::Get().ClearScene();
+    ++Global<SceneState>().swaps;
     Global<SceneState>().name = std::move(name);
     World::Get().EnterScene(*contents);
     Scene::OnLoaded().Raise();
@@ -103,6 +105,10 @@ void Scene::LoadNow(const std::string& name) {
 
 const std::string& Scene::Name() {
     return Global<SceneState>().name;
+}
+
+std::uint64_t Scene::SwapCount() {
+    return Global<SceneState>().swaps;
 }
 
 Event<>& Scene::OnLoaded() {

@@ -61,6 +61,8 @@ Ref<SceneLoad> Load(std::string name);
 void LoadNow(const std::string& name);
 /// The name of the active scene.
 const std::string& Name();
+/// How many times one scene has taken the place of another.
+std::uint64_t SwapCount();
 /// Raised after a new scene's creation and enable hooks.
 Event<>& OnLoaded();
 

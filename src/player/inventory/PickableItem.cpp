@@ -3,6 +3,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Pool.h"
 #include "framework/audio/SoundManager.h"
+#include "match/mission/Destroyer.h"
 #include "player/inventory/WeaponID.h"
 
 using namespace Engine;
@@ -77,7 +78,10 @@ Sequence PickableItem::Restock() {
 Sequence PickableItem::Leave() {
     ShowModel(false);
     PlaySoundEffect();
-    co_await Seconds(_soundEffect ? _soundEffect->Length() : 0);
+    const float wait = _soundEffect ? _soundEffect->Length() : 0;
+    if (auto* destroyer = Find<Destroyer>()) co_return destroyer->Destroy(wait);
+
+    co_await Seconds(wait);
     Pool::Despawn(&Owner());
 }
 

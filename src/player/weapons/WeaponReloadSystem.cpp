@@ -32,6 +32,7 @@ void WeaponReloadSystem::Describe(Type<WeaponReloadSystem>& type) {
         .Field("reloadEventProperties", &WeaponReloadSystem::_reloadEventProperties)
         .Field("weapon", &WeaponReloadSystem::_weapon)
         .Readout("isReloading", &WeaponReloadSystem::_isReloading)
+        .Readout("reloadTime", &WeaponReloadSystem::_reloadTime)
         .Method("ReloadEnd", &WeaponReloadSystem::ReloadEnd);
 }
 
@@ -83,6 +84,7 @@ float WeaponReloadSystem::CalculateMaxTime(int bulletCount, int maxBulletCount, 
 
 void WeaponReloadSystem::BeginReload(int animatorState, float time) {
     if (_weaponAnimator) _weaponAnimator->SetReload(animatorState);
+    _reloadTime = time;
     _reloadRoutine = Start(Reload(time));
 }
 
@@ -102,6 +104,7 @@ void WeaponReloadSystem::ReloadEnd() {
     _reloadRoutine.Stop();
     ReCalculateAmmo();
     _isReloading = false;
+    _reloadTime = 0;
 }
 
 void WeaponReloadSystem::ReCalculateAmmo(ReloadType type) {

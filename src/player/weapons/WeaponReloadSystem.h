@@ -88,6 +88,7 @@ private:
     Engine::Ref<Weapon> _weapon;
 
     bool _isReloading = false;
+    float _reloadTime = 0;  ///< Seconds that the running reload takes, 0 when none runs.
     Engine::Ref<IWeaponAnimator> _weaponAnimator;
     Engine::SequenceHandle _reloadRoutine;
 };

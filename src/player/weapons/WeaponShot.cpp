@@ -96,6 +96,7 @@ void WeaponShootingSystem::SendDamage(Object& target, int amount) {
         Log::Info("Health {}", target.Name());
         health->TakeDamage(amount);
     }
+    if (auto* hitBox = target.Find<Ostrel::HitBox>()) hitBox->ApplyDamage(static_cast<float>(amount));
 }
 
 void WeaponShootingSystem::LaunchTracer(const std::optional<Physics::Hit>& hit) {

@@ -37,6 +37,7 @@ void UILoading::Describe(Type<UILoading>& type) {
         .Field("step2Object", &UILoading::_step2Object)
         .Field("step2SceneTitleText", &UILoading::_step2SceneTitleText)
         .Field("step2SceneTitleString", &UILoading::_step2SceneTitleString)
+        .Field("step2MissionTitleString", &UILoading::_step2MissionTitleString)
         .Field("step2ScenePreview", &UILoading::_step2ScenePreview)
         .Field("timeText", &UILoading::_timeText)
         .Field("loadingSlider", &UILoading::_loadingSlider)
@@ -94,8 +95,10 @@ void UILoading::OnStep2() {
 
     const SceneInfo* scene = App::SelectedScene();
     const std::string showName = scene ? scene->ShowName : "";
-    _step2SceneTitleText->SetText(_step2SceneTitleString.IsEmpty() ? Format(DefaultFoundTitle, showName)
-                                                                   : Format(_step2SceneTitleString.Text(), showName));
+    const bool mission = scene && scene->IsMission && !_step2MissionTitleString.IsEmpty();
+    const TextKey& title = mission ? _step2MissionTitleString : _step2SceneTitleString;
+    _step2SceneTitleText->SetText(title.IsEmpty() ? Format(DefaultFoundTitle, showName)
+                                                  : Format(title.Text(), showName));
     if (scene) _step2ScenePreview->SetSprite(scene->SceneView);
 
     App::LoadingLevelScene();

@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
 #include "support/Testing.h"
 
 using namespace Engine;
@@ -32,6 +33,29 @@ TEST(Sprite, IsNotRepaintedInEveryFrameOfAnAnimationButEndsSharp) {
 
     Testing::RunSeconds(0.25);
     EXPECT_EQ(sprite.TextureAt(Vec2(130)).Size(), Vec2(130));
+}
+
+TEST(Sprite, LetsGoOfWhatTheOldSceneShowedOnceANewOneIsIn) {
+    Sprite& sprite = Content::Load<Sprite>("ads/Cloud");
+    const Ref<const Texture> painting = &sprite.TextureAt({50, 50});
+    Testing::RunFrames(2);
+    EXPECT_TRUE(painting) << "the scene has not changed";
+
+    Scene::LoadNow("test/Empty");
+    Testing::RunFrames();
+    EXPECT_FALSE(painting);
+    EXPECT_EQ(sprite.TextureAt({50, 50}).Size(), Vec2(50, 50));
+}
+
+TEST(Sprite, KeepsThePaintingsShownInTheFrameThatForgets) {
+    Sprite& shown = Content::Load<Sprite>("test/HalfRed");
+    Sprite& hidden = Content::Load<Sprite>("ads/Cloud");
+    const Ref<const Texture> old = &hidden.TextureAt({50, 50});
+    Testing::RunFrames();
+    const Ref<const Texture> current = &shown.TextureAt({50, 50});
+    Sprite::ForgetUnshown();
+    EXPECT_TRUE(current);
+    EXPECT_FALSE(old);
 }
 
 TEST(SpriteSheet, FindsByNameInAnyCaseOrByIndex) {

@@ -2,6 +2,8 @@
 
 #include "engine/Application.h"
 #include "engine/input/InputEvents.h"
+#include "framework/ui/UIPopupManager.h"
+#include "framework/ui/UIRatePopup.h"
 #include "screens/menu/UIExitGamePopup.h"
 #include "support/Testing.h"
 
@@ -65,6 +67,17 @@ TEST(UIControl, APopupOrTheGuardHoldsTheBackKey) {
     menu.GetPopup<UIExitGamePopup>()->Dismiss(true);
     PressBack();
     EXPECT_EQ(menu.CurrentScreen()->ScreenType(), Home);
+}
+
+TEST(UIPopupManager, ShowsPopupsByTypeAndSaysWhetherOneIsUp) {
+    OpenMenu();
+    const UIPopupManager& popups = *Scene::Find<UIPopupManager>();
+    EXPECT_FALSE(popups.PopupShowing());
+
+    popups.ShowPopup<UIRatePopup>();
+    EXPECT_FALSE(popups.PopupShowing()) << "no popup of that type is listed";
+    popups.ShowPopup<UIExitGamePopup>();
+    EXPECT_TRUE(popups.PopupShowing());
 }
 
 TEST(UIControl, QuitsOnceTheFadeHasCoveredTheScreen) {

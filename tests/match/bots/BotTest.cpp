@@ -1,5 +1,4 @@
 #include "engine/content/Content.h"
-#include "engine/render/effects/Expiry.h"
 #include "match/bots/AIAgent.h"
 #include "match/bots/brain/AnimationScript.h"
 #include "match/bots/brain/BaseScript.h"
@@ -12,6 +11,7 @@
 #include "match/modes/EventHandler.h"
 #include "match/room/QMNetwork.h"
 #include "player/inventory/PickableItem.h"
+#include "player/pool/PoolDestroyer.h"
 #include "support/Boot.h"
 
 using namespace Engine;
@@ -123,8 +123,8 @@ long FellWithBlow(float lastBlow) {
     chest.ApplyDamage(lastBlow);
     RunFrames();
     EXPECT_FALSE(root.Require<HealthScript>().IsAlive());
-    return std::ranges::count(Scene::FindAll<Expiry>(), "PlateBurst",
-                              [](const Expiry* e) { return e->Owner().Name(); });
+    return std::ranges::count(Scene::FindAll<Trivex::PoolDestroyer>(), "PlateBurst",
+                              [](const Trivex::PoolDestroyer* e) { return e->Owner().Name(); });
 }
 
 TEST(Bot, APartFelledByAHeavyBlowBurstsAndByALightOneStaysWhole) {

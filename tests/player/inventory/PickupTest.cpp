@@ -95,6 +95,14 @@ TEST_F(Pickups, AReusableHealthBoxHealsAgainAfterItsDelay) {
     EXPECT_EQ(Hud("Notes").ChildCount(), 2);
 }
 
+TEST_F(Pickups, ATakenDropThatCarriesADestroyerIsRemovedForGood) {
+    health->SetHealth(10);
+    const Ref<Object> drop = &Instantiate(Content::Template("mission/drops/Health"), {0, 0.5f, 0}, Quat());
+    Run(0.5);
+    EXPECT_EQ(health->GetHealth(), 60);
+    EXPECT_FALSE(drop) << "not left behind switched off";
+}
+
 TEST_F(Pickups, WhateverIsInHandAfterAFlurryOfSwitchesDropsAndPicksIsReadyToFire) {
     const std::vector<std::string> names{"Ranger", "Sidekick", "Wasp", "Longbow"};
     for (int flurry = 0; flurry < 25; ++flurry) {
