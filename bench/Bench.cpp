@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <fstream>
+#include <set>
 
 #include "engine/Frame.h"
 #include "engine/content/Content.h"
@@ -19,6 +21,9 @@ namespace fs = std::filesystem;
 
 struct Benchmarks {
     std::map<std::string, void (*)()> byName;
+    std::string running;
+    /// Where the benchmarks' processes leave the figures that have targets, a line of index and value each.
+    fs::path figures;
 };
 
 bool RunInOwnProcess(void (*run)()) {
@@ -40,6 +45,37 @@ bool RunInOwnProcess(void (*run)()) {
     return status == 0;
 }
 
+bool HasTarget(std::string_view benchmark) {
+    return std::ranges::any_of(Bench::Targets(),
+                               [&](const Bench::Target& target) { return target.benchmark == benchmark; });
+}
+
+/// The table of the targets whose benchmarks ran, with the figures they reached.
+void PrintTargets(const std::set<std::string>& ran) {
+    std::map<std::size_t, double> reached;
+    std::ifstream figures(Global<Benchmarks>().figures);
+    std::size_t index = 0;
+    double value = 0;
+    while (figures >> index >> value) reached[index] = value;
+
+    const std::span<const Bench::Target> targets = Bench::Targets();
+    bool header = false;
+    for (index = 0; index < targets.size(); ++index) {
+        const Bench::Target& target = targets[index];
+        if (!ran.contains(std::string(target.benchmark))) continue;
+        if (!std::exchange(header, true)) fmt::print("\nTargets\n");
+
+        const auto found = reached.find(index);
+        const std::string limit = fmt::format("{} {}", target.atMost ? "at most" : "at least", target.limit);
+        if (found == reached.end()) {
+            fmt::print("  {:<64}{:>10} {:<18}not measured\n", target.row, "", limit);
+            continue;
+        }
+        const bool holds = target.atMost ? found->second <= target.limit : found->second >= target.limit;
+        fmt::print("  {:<64}{:>10.3f} {:<18}{}\n", target.row, found->second, limit, holds ? "holds" : "MISSED");
+    }
+}
+
 }  // namespace
 
 bool Bench::Add(const char* name, void (*run)()) {
@@ -48,6 +84,13 @@ bool Bench::Add(const char* name, void (*run)()) {
 
 void Bench::Report(std::string_view what, double value, std::string_view unit) {
     fmt::print("  {:<72}{:>10.3f} {}\n", what, value, unit);
+
+    const Benchmarks& benchmarks = Global<Benchmarks>();
+    const std::span<const Target> targets = Targets();
+    for (std::size_t index = 0; index < targets.size(); ++index) {
+        if (targets[index].benchmark != benchmarks.running || targets[index].figure != what) continue;
+        std::ofstream(benchmarks.figures, std::ios::app) << fmt::format("{} {}\n", index, value);
+    }
 }
 
 double Bench::CpuMilliseconds(const std::function<void()>& work) {
@@ -69,22 +112,39 @@ double Bench::PeakMebibytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+double Bench::ResidentMebibytes() {
+    std::ifstream statm("/proc/self/statm");
+    double size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 void Bench::Simulate(double seconds) {
     for (int frame = Math::RoundToInt(seconds * 60); frame > 0; --frame) RunFrame(1.0 / 60);
 }
 
-/// Runs the benchmarks whose names contain the argument, or all.
+/// Runs the benchmarks whose names contain the argument, or all. With `--targets` it runs those that have targets.
 int main(int argc, char** argv) {
     const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
     Content::AddRoot(programFolder / "content");
     Content::AddRoot(programFolder / "test-content");
 
+    const std::string_view filter = argc > 1 ? argv[1] : "";
+    const bool onlyTargets = filter == "--targets";
+    Benchmarks& benchmarks = Global<Benchmarks>();
+    benchmarks.figures = fs::temp_directory_path() / fmt::format("kestrava-bench-{}.figures", getpid());
+
     bool sound = true;
-    for (const auto& [name, run] : Global<Benchmarks>().byName) {
-        if (argc > 1 && name.find(argv[1]) == std::string::npos) continue;
+    std::set<std::string> ran;
+    for (const auto& [name, run] : benchmarks.byName) {
+        if (onlyTargets ? !HasTarget(name) : name.find(filter) == std::string::npos) continue;
 
         fmt::print("{}\n", name);
+        benchmarks.running = name;
         sound &= RunInOwnProcess(run);
+        ran.insert(name);
     }
+    PrintTargets(ran);
+    fs::remove(benchmarks.figures);
     return sound ? 0 : 1;
 }

@@ -13,7 +13,7 @@ namespace Bench {
 
 bool Add(const char* name, void (*run)());
 
-/// Prints one figure.
+/// Prints one figure. A figure that has a target in the table of `Targets.cpp` is also shown in that table.
 void Report(std::string_view what, double value, std::string_view unit);
 
 /// The processor time of one call, on all threads, in milliseconds.
@@ -21,8 +21,19 @@ double CpuMilliseconds(const std::function<void()>& work);
 double MedianCpuMilliseconds(int runs, const std::function<void()>& work);
 /// The most memory that the process has held so far.
 double PeakMebibytes();
+/// The memory that the process holds now.
+double ResidentMebibytes();
 
 /// Runs frames at 60 a second.
 void Simulate(double seconds);
+
+/// What a figure should be, and where the table shows it.
+struct Target {
+    std::string_view benchmark, figure;
+    std::string_view row;
+    double limit;
+    bool atMost = true;  ///< Otherwise at least.
+};
+std::span<const Target> Targets();
 
 }  // namespace Bench

@@ -4,6 +4,7 @@ namespace Engine {
 namespace {
 
 constexpr int MostStepsPerCorner = 24;
+constexpr int PerspectiveCells = 8;  ///< Along each side.
 
 float ShorterSide(const Rect& rect) {
     return std::min(rect.size.x, rect.size.y);
@@ -18,9 +19,16 @@ void Brush::AddStencil(const HalfPlane& first, const HalfPlane& second) {
 void Brush::Fill(const Paint& paint, const Rect& rect) {
     if (ShorterSide(rect) <= 0) return;
 
-    const Vec2 max = rect.Max();
-    const Corner corners[] = {{rect.min}, {{rect.min.x, max.y}}, {max}, {{max.x, rect.min.y}}};
-    AddConvex(paint, corners);
+    // Seen in perspective, a texture bends across the seam of two triangles; a grid of small cells hides that.
+    const int cells = _toScreen.IsParallel() ? 1 : PerspectiveCells;
+    const auto at = [&](int column, int row) { return rect.min + rect.size * Vec2(column, row) / float(cells); };
+    for (int row = 0; row < cells; ++row) {
+        for (int column = 0; column < cells; ++column) {
+            const Vec2 min = at(column, row), max = at(column + 1, row + 1);
+            const Corner corners[] = {{min}, {{min.x, max.y}}, {max}, {{max.x, min.y}}};
+            AddConvex(paint, corners);
+        }
+    }
 }
 
 void Brush::FillRounded(const Paint& paint, const Rect& rect, float radius, float feather) {

@@ -22,7 +22,7 @@ public:
         Color top, bottom;
     };
 
-    Brush(DrawList& list, const Affine& toScreen) : _list(list), _toScreen(toScreen) {}
+    Brush(DrawList& list, const PlaneMap& toScreen) : _list(list), _toScreen(toScreen) {}
 
     /// From now on only what lies in both shows. What several calls let through adds up.
     void AddStencil(const HalfPlane& first, const HalfPlane& second);
@@ -48,7 +48,7 @@ private:
     static Polygon Cut(std::span<const Corner> polygon, const HalfPlane& plane);
 
     DrawList& _list;
-    Affine _toScreen;
+    PlaneMap _toScreen;
     std::vector<std::array<HalfPlane, 2>> _stencils;
     std::vector<DrawList::Vertex> _vertices;
     std::vector<std::uint32_t> _indices;

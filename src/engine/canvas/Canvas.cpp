@@ -1,8 +1,11 @@
 #include "engine/canvas/Canvas.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/canvas/Survey.h"
 #include "engine/canvas/UIGraphic.h"
 #include "engine/core/Global.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 
@@ -46,7 +49,11 @@ void PaintCanvasesOverOverlay(DrawList& list) {
 REGISTER_TYPE(Canvas);
 
 void Canvas::Describe(Type<Canvas>& type) {
-    type.Order(UIRect::HookOrder - 1).Field("sortOrder", &Canvas::_sortOrder);
+    type.Order(UIRect::HookOrder - 1)
+        .Field("sortOrder", &Canvas::_sortOrder)
+        .Field("space", &Canvas::_space)
+        .Field("worldCamera", &Canvas::_worldCamera)
+        .Field("planeDistance", &Canvas::_planeDistance);
 }
 
 float Canvas::ScaleFactor() {
@@ -58,8 +65,25 @@ bool Canvas::IsRoot() const {
     return !Owner().Parent() || !Owner().Parent()->FindInParents<Canvas>();
 }
 
-Affine Canvas::RootToScreen() {
+PlaneMap Canvas::RootToScreen() {
     return {glm::mat2(ScaleFactor()), Screen::Size() * 0.5f};
+}
+
+Placement Canvas::RootPlacement() const {
+    const Camera* camera = IsCameraBound() ? _worldCamera.Get() : nullptr;
+    if (!camera || camera->IsOrthographic() || camera->FieldOfView() <= 0) return {RootToScreen()};
+
+    // The plane stands where one of its pixels shows as one screen pixel.
+    const float focal = Screen::Size().y / 2 / std::tan(camera->FieldOfView() * Math::DegToRad / 2);
+    const Vec2 centre = Screen::Size() * 0.5f;
+    const Mat4 pose = glm::scale(Mat4(1), Vec3(ScaleFactor()));
+    return {PlaneMap::Seen(pose, focal, centre), pose, focal, centre};
+}
+
+void Canvas::BindToCamera(Camera* camera, float planeDistance) {
+    _space = Space::Camera;
+    _worldCamera = camera;
+    _planeDistance = planeDistance;
 }
 
 void Canvas::OnCreate() {

@@ -85,9 +85,10 @@ float Label::NaturalHeight(float width) const {
 void Label::Draw(DrawList& list, const Shown& shown) const {
     if (color.a <= 0 || (shown.clip && shown.VisibleBounds().size.x == 0)) return;
 
-    const Affine& toScreen = shown.toScreen;
-    const Vec2 topLeft = toScreen({shown.local.min.x, shown.local.Max().y});
-    const TextPlacement placement{topLeft, toScreen.linear[0], -toScreen.linear[1]};
+    // Text leaning away is laid flat at its first corner, which is close enough for the short texts of a tilted panel.
+    const Vec2 corner{shown.local.min.x, shown.local.Max().y};
+    const glm::mat2 stretch = shown.place.toScreen.Stretch(corner);
+    const TextPlacement placement{shown.place.toScreen(corner), stretch[0], -stretch[1]};
     const TextLayout& layout = LayoutIn(shown.local.size);
     layout.Draw(list, placement, shown.shade(color));
     if (!_caret || std::fmod(Time::Unscaled() - _caretMovedAt, BlinkPeriod) > BlinkPeriod / 2) return;

@@ -19,7 +19,7 @@ const T* FindEnabled(const Object& object) {
 void ApplyLook(const Control& control, Shown& shown) {
     const Control::Look look = control.CurrentLook();
     shown.shade = shown.shade * look.shade;
-    shown.toScreen = shown.toScreen * Affine{glm::mat2(look.scale), shown.local.Center() * (1 - look.scale)};
+    if (look.scale != 1) shown.place = shown.place.Scaled(look.scale, shown.local.Center());
 }
 
 /// `shown` comes with the object and its place filled in, and the rest as it holds for its parent.
@@ -34,7 +34,7 @@ void Visit(Shown shown, SurveyFor purpose, std::vector<Shown>& all) {
         shown.takesPointers &= group->BlocksPointers();
     }
     const float faintest = purpose == SurveyFor::Drawing ? TooFaintToDraw : 0;
-    if (shown.shade.alpha <= faintest || shown.toScreen.IsFlat()) return;
+    if (shown.shade.alpha <= faintest || shown.place.toScreen.IsFlat()) return;
 
     if (const auto* rect = object.Find<UIRect>()) shown.local = rect->Local();
     if (FindEnabled<UIClip>(object)) shown.clip = shown.VisibleBounds();
@@ -43,12 +43,12 @@ void Visit(Shown shown, SurveyFor purpose, std::vector<Shown>& all) {
     }
     all.push_back(shown);
 
-    const Affine toScreen = shown.toScreen;
+    const Placement place = shown.place;
     for (int index = 0; index < object.ChildCount(); ++index) {
         shown.object = &object.Child(index);
         if (!shown.object->IsActive()) continue;
 
-        shown.toScreen = toScreen * Affine::Of(*shown.object);
+        shown.place = place.Child(*shown.object);
         Visit(shown, purpose, all);
     }
 }
@@ -62,18 +62,18 @@ Color Shade::operator()(const Color& color) const {
 }
 
 Rect Shown::VisibleBounds() const {
-    return Intersection(toScreen.Bounds(local), clip.value_or(Rect{{0, 0}, Screen::Size()}));
+    return Intersection(place.toScreen.Bounds(local), clip.value_or(Rect{{0, 0}, Screen::Size()}));
 }
 
 bool Shown::Contains(Vec2 screenPoint) const {
-    return (!clip || clip->Contains(screenPoint)) && local.Contains(toScreen.Inverse()(screenPoint));
+    return (!clip || clip->Contains(screenPoint)) && local.Contains(place.toScreen.Inverse()(screenPoint));
 }
 
 std::vector<Shown> Survey(SurveyFor purpose) {
     UIRect::SettleAll();
     std::vector<Shown> all;
     for (const Canvas* canvas : Scene::FindAll<Canvas>()) {
-        if (canvas->IsRoot()) Visit({.object = &canvas->Owner(), .toScreen = Canvas::RootToScreen()}, purpose, all);
+        if (canvas->IsRoot()) Visit({.object = &canvas->Owner(), .place = canvas->RootPlacement()}, purpose, all);
     }
     if (!std::ranges::is_sorted(all, {}, &Shown::sortOrder)) std::ranges::stable_sort(all, {}, &Shown::sortOrder);
     return all;

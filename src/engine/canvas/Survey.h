@@ -20,7 +20,7 @@ struct Shade {
 struct Shown {
     Object* object = nullptr;
     Rect local;  ///< Its rectangle, or the one above it if it has none.
-    Affine toScreen;
+    Placement place;
     std::optional<Rect> clip;
     Shade shade;
     int sortOrder = 0;

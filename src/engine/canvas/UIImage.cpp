@@ -7,12 +7,12 @@
 namespace Engine {
 namespace {
 
-bool IsUpright(const Affine& map) {
-    return map.linear[0].y == 0 && map.linear[1].x == 0;
+bool IsUpright(const PlaneMap& map) {
+    return map.IsParallel() && map.linear[0].y == 0 && map.linear[1].x == 0;
 }
 
 /// Moves the edges of an upright rectangle onto whole pixels, where they are sharp.
-Rect SnapToPixels(const Rect& rect, const Affine& toScreen) {
+Rect SnapToPixels(const Rect& rect, const PlaneMap& toScreen) {
     if (!IsUpright(toScreen)) return rect;
 
     const Rect screen = toScreen.Bounds(rect);
@@ -20,7 +20,7 @@ Rect SnapToPixels(const Rect& rect, const Affine& toScreen) {
     return toScreen.Inverse().Bounds({min, glm::max(glm::floor(screen.Max() + 0.5f) - min, 1.0f)});
 }
 
-Vec2 PixelsPerUnit(const Affine& toScreen) {
+Vec2 PixelsPerUnit(const PlaneMap& toScreen) {
     return {glm::length(toScreen.linear[0]), glm::length(toScreen.linear[1])};
 }
 
@@ -69,9 +69,9 @@ void UIImage::Draw(DrawList& list, const Shown& shown) const {
     if (_isBlank || _fillAmount <= 0 || (_color.a <= 0 && BottomColor().a <= 0 && _outline <= 0)) return;
     if (shown.local.size.x <= 0 || shown.local.size.y <= 0 || shown.VisibleBounds().size.x == 0) return;
 
-    const Rect picture = SnapToPixels(PictureArea(shown.local), shown.toScreen);
-    Rect rect = _fit == ImageFit::Cover ? SnapToPixels(shown.local, shown.toScreen) : picture;
-    Brush brush(list, shown.toScreen);
+    const Rect picture = SnapToPixels(PictureArea(shown.local), shown.place.toScreen);
+    Rect rect = _fit == ImageFit::Cover ? SnapToPixels(shown.local, shown.place.toScreen) : picture;
+    Brush brush(list, shown.place.toScreen);
     if (_fillAmount < 1) {
         // A plain bar is shortened rather than cut, so that its end stays round.
         const bool isPlainBar = !_sprite && !_texture && _fill < FillDirection::Clockwise;
@@ -85,7 +85,7 @@ void UIImage::Draw(DrawList& list, const Shown& shown) const {
     if (_outline <= 0) return;
 
     const Color line = shown.shade(_outlineColor.WithAlpha(_outlineColor.a * OwnAlpha()));
-    const float pixel = 1 / shown.toScreen.Magnification();
+    const float pixel = 1 / shown.place.toScreen.Magnification();
     brush.OutlineRounded({.area = rect, .top = line, .bottom = line}, rect, _radius, _outline, pixel);
 }
 
@@ -139,7 +139,7 @@ void UIImage::DrawSliced(Brush& brush, const Shown& shown, const Rect& rect) con
         return shown.shade(Math::Lerp(BottomColor(), _color, (y - rect.min.y) / rect.size.y));
     };
 
-    const Texture& texture = _sprite->TextureAt(own * PixelsPerUnit(shown.toScreen));
+    const Texture& texture = _sprite->TextureAt(own * PixelsPerUnit(shown.place.toScreen));
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Vec2 min{edges[column].x, edges[row].y}, max{edges[column + 1].x, edges[row + 1].y};
@@ -157,12 +157,13 @@ void UIImage::DrawWhole(Brush& brush, const Shown& shown, const Rect& rect, cons
     // A gradient into nothing keeps its hue on the way.
     if (paint.top.a <= 0) paint.top = paint.bottom.WithAlpha(0);
     if (paint.bottom.a <= 0) paint.bottom = paint.top.WithAlpha(0);
-    paint.texture = _sprite ? &_sprite->TextureAt(picture.size * PixelsPerUnit(shown.toScreen)) : _texture.Get();
-    if (_radius <= 0 && _softness <= 0 && (paint.texture || IsUpright(shown.toScreen))) return brush.Fill(paint, rect);
+    paint.texture = _sprite ? &_sprite->TextureAt(picture.size * PixelsPerUnit(shown.place.toScreen)) : _texture.Get();
+    if (_radius <= 0 && _softness <= 0 && (paint.texture || IsUpright(shown.place.toScreen)))
+        return brush.Fill(paint, rect);
 
     // Under a solid outline it stops short of the edge, where it would shine through.
     const Vec2 inset(_outlineColor.a >= 1 ? _outline / 2 : 0);
-    const float feather = std::max(_softness, 1 / shown.toScreen.Magnification());
+    const float feather = std::max(_softness, 1 / shown.place.toScreen.Magnification());
     brush.FillRounded(paint, Insets{inset, inset}.Shrink(rect), _radius - inset.x, feather);
 }
 

@@ -34,10 +34,13 @@ void ForEachRectBelow(const Object& object, const Visit& visit) {
     }
 }
 
-Affine SpaceToScreen(const Object* object) {
-    if (!object) return {};
-    if (RootCanvasOn(*object)) return Canvas::RootToScreen();
-    return SpaceToScreen(object->Parent()) * Affine::Of(*object);
+Placement PlacementOf(const Object& object) {
+    if (const Canvas* canvas = RootCanvasOn(object)) return canvas->RootPlacement();
+    return object.Parent() ? PlacementOf(*object.Parent()).Child(object) : Placement{};
+}
+
+PlaneMap SpaceToScreen(const Object* object) {
+    return object ? PlacementOf(*object).toScreen : PlaneMap{};
 }
 
 }  // namespace
@@ -151,7 +154,7 @@ Rect UIRect::Local() const {
     return CurrentLocal();
 }
 
-Affine UIRect::ToScreen() const {
+PlaneMap UIRect::ToScreen() const {
     Settle();
     return SpaceToScreen(&Owner());
 }
@@ -163,7 +166,7 @@ void UIRect::SetScreenPosition(Vec2 screen) {
 }
 
 bool UIRect::ContainsScreenPoint(Vec2 screen) const {
-    const Affine toScreen = ToScreen();
+    const PlaneMap toScreen = ToScreen();
     return !toScreen.IsFlat() && Local().Contains(toScreen.Inverse()(screen));
 }
 

@@ -63,7 +63,7 @@ public:
     Rect Local() const;
 
     // The screen is measured in pixels from its bottom left.
-    Affine ToScreen() const;
+    PlaneMap ToScreen() const;
     Vec2 PointToScreen(Vec2 local) const { return ToScreen()(local); }
     Vec2 PointFromScreen(Vec2 screen) const { return ToScreen().Inverse()(screen); }
     /// Where its pivot is.

@@ -70,7 +70,7 @@ private:
 
     static inline Engine::Ref<UIControl> _instance;
     static inline bool _isSessionStart = true;  ///< Until the first start sequence of the process has ended.
-    static inline int _screenChanges = 0;       ///< Screens shown in this process.
+    static inline int _screenChangedTimes = 0;  ///< Screens shown in this process.
 
     Engine::Ref<UIScreen> _defaultScreen;
     std::vector<Engine::Ref<UIScreen>> _screens;

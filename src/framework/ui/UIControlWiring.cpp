@@ -103,7 +103,7 @@ Sequence UIControl::OfferSplashAd() {
 }
 
 void UIControl::CountScreenChange() {
-    if (++_screenChanges % ScreensBetweenSplashAds != 0) return;
+    if (++_screenChangedTimes % ScreensBetweenSplashAds != 0) return;
     if (App::Ads().CanShowRectBetweenScreenChange() && SplashAdWanted()) ShowPopup<UISplashAdPopupWindow>();
 }
 

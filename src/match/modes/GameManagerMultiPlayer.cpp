@@ -77,6 +77,9 @@ void GameManagerMultiPlayer::OnLocalPlayerDeath() {
 }
 
 bool GameManagerMultiPlayer::SpawnPlayer(Team team) {
+    // A spawn's fade would take the place of the way home's.
+    if (_leaving) return false;
+
     DestroyPlayer(false);
     if (!GameFinish) LocalPlayerTeam = team;
     const bool spawned = !GameFinish && PlaceBody(team);

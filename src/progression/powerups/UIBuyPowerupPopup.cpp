@@ -18,7 +18,8 @@ REGISTER_TYPE(UIBuyPowerupPopup);
 
 namespace {
 
-constexpr float FlightTime = 0.6f;
+constexpr float FlightTime = 0.5f;     ///< Seconds of each charge's flight.
+constexpr float FlightStagger = 0.1f;  ///< Seconds between one charge's start and the next.
 
 }  // namespace
 
@@ -29,8 +30,6 @@ void UIBuyPowerupPopup::Describe(Type<UIBuyPowerupPopup>& type) {
         .Field("imgIcon", &UIBuyPowerupPopup::_imgIcon)
         .Field("storeItemPack", &UIBuyPowerupPopup::_storeItemPack)
         .Field("videoButton", &UIBuyPowerupPopup::_videoButton)
-        .Field("flyer", &UIBuyPowerupPopup::_flyer)
-        .Field("flyerCount", &UIBuyPowerupPopup::_flyerCount)
         .Field("landedClip", &UIBuyPowerupPopup::_landedClip)
         .Method("OnVideoButtonClick", &UIBuyPowerupPopup::OnVideoButtonClick)
         .Method("OnBuySoftCurrency", &UIBuyPowerupPopup::OnBuySoftCurrency);
@@ -72,7 +71,7 @@ void UIBuyPowerupPopup::OnVideoButtonClick() {
                                          if (!rewarded || !powerup) return;
 
                                          powerup->AddAmount(1);
-                                         if (self) self->Fly(1);
+                                         if (self) self->CompleteAnimation(1);
                                      });
 }
 
@@ -86,25 +85,31 @@ void UIBuyPowerupPopup::OnBuySoftCurrency() {
 }
 
 void UIBuyPowerupPopup::OnBuyComplete(int result) {
-    if (result > 0 && _powerup) Fly(_powerup->Count());
+    if (result > 0 && _powerup) CompleteAnimation(_powerup->Count());
 }
 
-void UIBuyPowerupPopup::Fly(int charges) {
-    if (!_flyer || !_buttonTransform) return;
-
-    Object& flyer = *_flyer;
-    if (_flyerCount) _flyerCount->SetText(fmt::format("+{}", charges));
-    if (_imgIcon) flyer.SetPosition(_imgIcon->Owner().Position());
-    flyer.SetActive(true);
-    Tweens::Move(flyer, _buttonTransform->Position(), FlightTime)
-        .Easing(Ease::InOutSine)
-        .Unscaled()
-        .OnDone(this,
-                [this, &flyer] {
-                    flyer.SetActive(false);
-                    SoundManager::PlayClip(_landedClip);
-                })
-        .Play();
+void UIBuyPowerupPopup::CompleteAnimation(int count) {
+    Object* layer = Owner().Parent();
+    if (_imgIcon && _buttonTransform && layer) {
+        Object& icon = _imgIcon->Owner();
+        const Vec3 target = _buttonTransform->Position();
+        for (int i = 0; i < count; ++i) {
+            // Each copy leaves the popup, so that it flies on while the popup closes.
+            Object& copy = Instantiate(icon, &icon);
+            copy.SetParent(layer);
+            Tweens::Move(copy, target, FlightTime)
+                .Easing(Ease::OutSine)
+                .After(static_cast<float>(i) * FlightStagger)
+                .Unscaled()
+                .OnDone(&copy,
+                        [&copy, clip = _landedClip] {
+                            SoundManager::PlayClip(clip);
+                            Destroy(copy);
+                        })
+                .Play();
+        }
+    }
+    Dismiss();
 }
 
 }  // namespace QMFramework

@@ -36,15 +36,13 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Sends a token marked with the charges from the icon to the flight target.
-    void Fly(int charges);
+    /// Sends a copy of the icon to the flight target for each charge, then closes.
+    void CompleteAnimation(int count);
 
     Engine::Ref<Engine::Label> _txtName, _txtDesc;
     Engine::Ref<Engine::UIImage> _imgIcon;
     Engine::Ref<UIStoreItemPack> _storeItemPack;
     Engine::Ref<Engine::Object> _videoButton;
-    Engine::Ref<Engine::Object> _flyer;  ///< The token, kept hidden between flights.
-    Engine::Ref<Engine::Label> _flyerCount;
     AudioClipInfo _landedClip;
 
     Engine::Ref<PowerupData> _powerup;

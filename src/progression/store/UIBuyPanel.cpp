@@ -161,20 +161,21 @@ UIBuyThanks* UIBuyPanel::ThanksPopup() const {
     return menu ? menu->GetPopup<UIBuyThanks>() : nullptr;
 }
 
+// The retry copies the completion before the purchase takes it: in one call, the order would be the compiler's choice.
 void UIBuyPanel::BuySoftCurrency(Completion completion) {
     if (!_buyable) return;
 
     const int need = _buyable->SoftCurrencyCost().value_or(0) - App::User().SoftCurrency();
-    BuyWith(
-        Currency::Soft, need, [this, completion] { BuySoftCurrency(completion); }, std::move(completion));
+    auto again = [this, completion] { BuySoftCurrency(completion); };
+    BuyWith(Currency::Soft, need, std::move(again), std::move(completion));
 }
 
 void UIBuyPanel::BuyHardCurrency(Completion completion) {
     if (!_buyable) return;
 
     const int need = _buyable->HardCurrencyCost().value_or(0) - App::User().HardCurrency();
-    BuyWith(
-        Currency::Hard, need, [this, completion] { BuyHardCurrency(completion); }, std::move(completion));
+    auto again = [this, completion] { BuyHardCurrency(completion); };
+    BuyWith(Currency::Hard, need, std::move(again), std::move(completion));
 }
 
 void UIBuyPanel::BuyChipsExchange(Completion completion) {
@@ -183,8 +184,8 @@ void UIBuyPanel::BuyChipsExchange(Completion completion) {
         return;
     }
     const int need = _buyable->ChipsCost() - _buyable->ChipsAmount();
-    BuyWith(
-        Currency::Chips, need, [this, completion] { BuyChipsExchange(completion); }, std::move(completion));
+    auto again = [this, completion] { BuyChipsExchange(completion); };
+    BuyWith(Currency::Chips, need, std::move(again), std::move(completion));
 }
 
 void UIBuyPanel::BuyWith(Currency currency, int need, std::function<void()> again, Completion completion) {

@@ -65,6 +65,7 @@ void UIStoreItemPack::Describe(Type<UIStoreItemPack>& type) {
         .Field("offLabel", &UIStoreItemPack::_offLabel)
         .Field("offLabelObject", &UIStoreItemPack::_offLabelObject)
         .Field("offSalePercent", &UIStoreItemPack::_offSalePercent)
+        .Field("bestSaleOffText", &UIStoreItemPack::_bestSaleOffText)
         .Field("showComparativeValue", &UIStoreItemPack::_showComparativeValue);
 }
 

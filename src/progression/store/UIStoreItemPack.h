@@ -67,6 +67,7 @@ private:
     Engine::Ref<Engine::Label> _offLabel;
     Engine::Ref<Engine::Object> _offLabelObject;
     Engine::Ref<Engine::Label> _offSalePercent;
+    Engine::Ref<Engine::Label> _bestSaleOffText;  ///< A label a scene may set; the tile leaves it alone.
     bool _showComparativeValue = false;
 };
 

@@ -25,6 +25,7 @@ void UI3DCharacterViewWindow::Describe(Type<UI3DCharacterViewWindow>& type) {
 
 void UI3DCharacterViewWindow::OnLateEnable() {
     UIWindow::OnLateEnable();
+    if (animator) animator->Owner().SetActive(true);
     const WeaponData* weapon = App::User().SelectedWeapon();
     if (!weapon) return;
 
@@ -35,4 +36,8 @@ void UI3DCharacterViewWindow::OnLateEnable() {
         entry->Owner().SetActive(held);
         if (held && animator) animator->SetInt("AnimType", static_cast<int>(entry->AnimationType()));
     }
+}
+
+void UI3DCharacterViewWindow::OnDisable() {
+    if (animator) animator->Owner().SetActive(false);
 }

@@ -26,7 +26,8 @@ private:
     ::AnimationType animationType = AnimationType::AK47;
 };
 
-/// The menu character, holding the player's selected weapon as that weapon is held.
+/// The menu character, holding the player's selected weapon as that weapon is held. The character stands in the menu's
+/// world, and is there only while this window shows.
 class UI3DCharacterViewWindow : public QMFramework::UIWindow {
 public:
     static void Describe(Engine::Type<UI3DCharacterViewWindow>& type);
@@ -35,6 +36,8 @@ protected:
     void OnLateEnable() override;
 
 private:
+    void OnDisable() override;
+
     std::vector<Engine::Ref<UICharacterViewWeapon>> weapons;
     Engine::Ref<Engine::Animator> animator;
 };

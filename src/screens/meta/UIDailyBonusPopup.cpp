@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Label.h"
 #include "engine/canvas/UIImage.h"
+#include "engine/canvas/controls/Control.h"
 #include "engine/content/Localization.h"
 #include "engine/core/Format.h"
 #include "framework/app/App.h"
@@ -57,6 +58,7 @@ void UIDailyBonusPopup::Describe(Type<UIDailyBonusPopup>& type) {
         .Field("cards", &UIDailyBonusPopup::_cards)
         .Field("buyItemThanks", &UIDailyBonusPopup::_buyItemThanks)
         .Field("openCasePopup", &UIDailyBonusPopup::_openCasePopup)
+        .Field("collectButton", &UIDailyBonusPopup::_collectButton)
         .Method("OnCollect", &UIDailyBonusPopup::OnCollect);
 }
 
@@ -77,6 +79,7 @@ void UIDailyBonusPopup::UpdateUI() const {
         const std::vector<PackItem>& items = week[static_cast<std::size_t>(index)].Item();
         card->Set(index + 1, items.empty() ? nullptr : &items.front(), state);
     }
+    if (_collectButton) _collectButton->SetInteractable(bonus.CanGetPrize());
 }
 
 void UIDailyBonusPopup::OnCollect() {
@@ -174,12 +177,16 @@ Sequence UIDailyPin::UpdateTimerCortine() {
             // A due prize redraws the pin through its event; one that is not due yet is asked for again later.
             if (bonus.CanGetPrize()) co_return ShowState(false, true);
         }
-        if (_remianTimer) {
-            const TimeSpan shown = left > TimeSpan() ? left : TimeSpan();
-            _remianTimer->SetText(Format(Localization::Text(_timerString), TimeSpanExtensions::FormatTimeSpan2(shown)));
-        }
+        UpdateTimer(left);
         co_await Seconds(TimerSeconds);
     }
+}
+
+void UIDailyPin::UpdateTimer(TimeSpan left) const {
+    if (!_remianTimer) return;
+
+    const TimeSpan shown = left > TimeSpan() ? left : TimeSpan();
+    _remianTimer->SetText(Format(Localization::Text(_timerString), TimeSpanExtensions::FormatTimeSpan2(shown)));
 }
 
 void UIDailyPin::OnClicked() const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/Calendar.h"
 #include "framework/ui/UIPopupWindow.h"
 #include "framework/ui/UIWindow.h"
 
 namespace Engine {
+class Control;
 class Label;
 class UIImage;
 }  // namespace Engine
@@ -45,6 +47,7 @@ private:
     std::vector<Engine::Ref<UIDailyBonusCard>> _cards;
     Engine::Ref<UIBuyItemThanks> _buyItemThanks;
     Engine::Ref<UIOpenCasesPopup> _openCasePopup;
+    Engine::Ref<Engine::Control> _collectButton;  ///< Looks disabled while no prize is due; may be unset.
 };
 
 /// The window that the daily-prize screen adds to the home's: it opens the week's popup, and goes back once that
@@ -74,6 +77,8 @@ private:
 
     /// Counts down, and once the day has come asks for the prize; it never redraws the pin from within.
     Engine::Sequence UpdateTimerCortine();
+    /// Shows the time left until the next prize.
+    void UpdateTimer(Engine::TimeSpan left) const;
     void ShowState(bool locked, bool arrived) const;
 
     Engine::Ref<Engine::Object> _lockedObject, _prizeArrivedObject, _timeObject;

@@ -182,10 +182,10 @@ void UIDailyQuestInfoPopup::UpdateUI() {
         if (place) _indicator->SetPosition(place->Position());
     }
     _timer.Stop();
-    _timer = Start(CountDown());
+    _timer = Start(UpdateTimer());
 }
 
-Sequence UIDailyQuestInfoPopup::CountDown() {
+Sequence UIDailyQuestInfoPopup::UpdateTimer() {
     while (true) {
         const auto seconds = static_cast<std::int64_t>(App::Quests().ResetTimeRemain().TotalSeconds());
         if (seconds <= 0) co_return Dismiss();

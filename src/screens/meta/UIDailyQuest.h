@@ -72,7 +72,7 @@ public:
 private:
     void OnEnable() override { UpdateUI(); }
 
-    Engine::Sequence CountDown();
+    Engine::Sequence UpdateTimer();
 
     Engine::Ref<Engine::Label> _descText, _progressText;
     std::string _progressString;  ///< A text key: {0} hours, {1} minutes, {2} seconds.

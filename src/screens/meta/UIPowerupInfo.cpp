@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Label.h"
 #include "engine/canvas/UIImage.h"
+#include "engine/content/Localization.h"
 #include "engine/core/Format.h"
 #include "framework/app/App.h"
 #include "progression/powerups/PowerupData.h"
@@ -31,15 +32,30 @@ void UIPowerupInfo::Describe(Type<UIPowerupInfo>& type) {
 void UIPowerupInfo::Set(QMFramework::PowerupData* powerup) {
     if (!powerup) return;
 
+    if (_powerupData && IsEnabled()) _powerupData->AmountChanged.Unsubscribe(this);
     _powerupData = powerup;
+    if (IsEnabled()) Follow();
     if (_storeItemPack) _storeItemPack->SetData(powerup->StoreData());
     UpdateUI();
+}
+
+void UIPowerupInfo::OnEnable() {
+    Set(_powerupData);
+}
+
+void UIPowerupInfo::OnDisable() {
+    if (_powerupData) _powerupData->AmountChanged.Unsubscribe(this);
+}
+
+void UIPowerupInfo::Follow() {
+    // Charges bought, won or spent elsewhere show at once.
+    _powerupData->AmountChanged.Subscribe(this, [this](int, int) { UpdateUI(); });
 }
 
 void UIPowerupInfo::UpdateUI() const {
     if (!_powerupData) return;
 
-    if (_txtCount) _txtCount->SetText(Format(_countString, _powerupData->Amount()));
+    if (_txtCount) _txtCount->SetText(Format(Localization::Text(_countString), _powerupData->Amount()));
     if (_txtDescription) _txtDescription->SetText(_powerupData->Description());
     if (_icon) _icon->SetSprite(_powerupData->Icon());
     if (_freeObj) _freeObj->SetActive(App::Ads().CanShowIncentivizedVideo());

@@ -12,7 +12,8 @@ class PowerupData;
 class UIBuyThanks;
 class UIStoreItemPack;
 
-/// One power-up: the charges held, what it does, its store tile, and a free charge for a rewarded video.
+/// One power-up: the charges held, what it does, its store tile, and a free charge for a rewarded video. A power-up
+/// set in the scene shows when the panel is enabled.
 class UIPowerupInfo : public Engine::Component {
 public:
     static void Describe(Engine::Type<UIPowerupInfo>& type);
@@ -21,6 +22,9 @@ public:
     void OnFreeClicked();
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Follow();
     void UpdateUI() const;
 
     Engine::Ref<Engine::Label> _txtCount;

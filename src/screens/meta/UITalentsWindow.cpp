@@ -124,8 +124,9 @@ void UITalentsWindow::StartRandomPickAnimation() {
     _tempPickedTalent = _lastPickedTalent;
     _totalTimes = Random::Range(_minTimes, std::max(_minTimes + 1, _maxTimes));
     _currentAnimtionTime = 0;
+    _lastAnimationTalentData = nullptr;
     StopAllSequences();
-    Start(Roulette());
+    Start(AnimationEffect());
 }
 
 TalentData* UITalentsWindow::DrawOtherThan(const TalentData* last) const {
@@ -147,21 +148,29 @@ void UITalentsWindow::Highlight(UITalentItem& cell) const {
     _selectedImage->Owner().SetActive(true);
 }
 
-Sequence UITalentsWindow::Roulette() {
-    const TalentData* last = nullptr;
+Sequence UITalentsWindow::AnimationEffect() {
     for (; _currentAnimtionTime < _totalTimes; ++_currentAnimtionTime) {
-        last = DrawOtherThan(last);
-        UITalentItem* cell = CellOf(last);
+        _lastAnimationTalentData = DrawOtherThan(_lastAnimationTalentData);
+        UITalentItem* cell = CellOf(_lastAnimationTalentData);
         if (!cell) break;
 
         Highlight(*cell);
         SoundManager::PlayClip(_audioNum);
         co_await Blink(2, false);
     }
+    co_await EndRandomPickAnimation();
+}
+
+Sequence UITalentsWindow::EndRandomPickAnimation() {
     if (UITalentItem* cell = CellOf(_tempPickedTalent)) {
         Highlight(*cell);
         co_await Blink(6, true);
     }
+    OnEndAnimationCallback();
+}
+
+void UITalentsWindow::OnEndAnimationCallback() {
+    // The level rose with the purchase, so that leaving during the roulette loses nothing; the screen shows it now.
     if (_selectedImage) _selectedImage->Owner().SetActive(false);
     TalentData* upgraded = std::exchange(_tempPickedTalent, nullptr);
     UpdateUI();

@@ -43,7 +43,11 @@ private:
     void UpdateTalentZone();
     void OnSelectedTalent(QMFramework::TalentData* talent) const;
     QMFramework::TalentData* DrawOtherThan(const QMFramework::TalentData* last) const;
-    Engine::Sequence Roulette();
+    /// The roulette's steps, each lighting another talent than the step before.
+    Engine::Sequence AnimationEffect();
+    /// Blinks on the talent picked, then `OnEndAnimationCallback`.
+    Engine::Sequence EndRandomPickAnimation();
+    void OnEndAnimationCallback();
     Engine::Sequence Blink(int halves, bool soundWhenLit);
     void Highlight(UITalentItem& cell) const;
 
@@ -59,6 +63,7 @@ private:
     QMFramework::AudioClipInfo _audioNum, _audioUpgraded;
 
     Engine::Ref<QMFramework::TalentData> _tempPickedTalent, _lastPickedTalent;
+    Engine::Ref<QMFramework::TalentData> _lastAnimationTalentData;  ///< Lit by the roulette's last step.
     std::map<const QMFramework::TalentData*, Engine::Ref<UITalentItem>> _dictTalentItems;
     int _totalTimes = 0, _currentAnimtionTime = 0;
 };

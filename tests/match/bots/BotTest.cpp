@@ -8,6 +8,7 @@
 #include "match/bots/combat/GunScript.h"
 #include "match/bots/combat/HitBox.h"
 #include "match/bots/ragdoll/RagdollManager.h"
+#include "match/hud/HUDDamage.h"
 #include "match/modes/EventHandler.h"
 #include "match/room/QMNetwork.h"
 #include "player/inventory/PickableItem.h"
@@ -207,6 +208,33 @@ TEST(Bot, ABlastHurtsOnceAndLessFromAfar) {
 
     EXPECT_NEAR(near.health.GetHealth(), 100 - 130 * 0.6, 12);
     EXPECT_NEAR(far.health.GetHealth(), 100 - 130 * 0.2, 12);
+}
+
+TEST(Bot, AHitRecordHurtsByItsRealDamageUnderItsNumberAndThePartFlinchesAway) {
+    EnterField();
+    Spawn(R"({"components": {"Canvas": {}, "HUDDamage": {"canvas": ".", "textPrefab": "@test/DamageNumber"}}})");
+    const Bot bot("RedFighter", {10, 0, 0});
+    bot.Tether();
+    Object& shooter = Spawn(R"({"position": [10, 1.3, -10]})");
+    RunSeconds(Protection);
+
+    HitBox& chest = bot.Part("Chest");
+    chest.ApplyDamage(QMFramework::HitInfo{.Damage = 10,
+                                           .HitTransfrom = &chest.Owner(),
+                                           .HitPoint = chest.Owner().Position(),
+                                           .HitFrom = &shooter,
+                                           .Multiply = 1.5f});
+    EXPECT_EQ(bot.health.GetHealth(), 85);
+    EXPECT_EQ(chest.DamageTakenThisFrame(), 15) << "which a dismemberment reads";
+    ASSERT_EQ(HUDDamage::Texts().size(), 1u);
+    EXPECT_EQ(HUDDamage::Texts().front()->m_text, "15");
+
+    RunFrames();
+    const auto& ragdoll = bot.body.Require<RagdollManager>();
+    EXPECT_EQ(ragdoll.state(), RagdollManager::RagdollState::Ragdoll);
+    EXPECT_FALSE(ragdoll.isFullRagdoll());
+    EXPECT_GT(chest.Owner().Require<RigidBody>().Velocity().z, 3) << "away from the shooter";
+    EXPECT_TRUE(RunUntil([&] { return ragdoll.state() == RagdollManager::RagdollState::Animated; }, 1));
 }
 
 TEST(RagdollManager, FlinchesOnItsFeetAndGetsUpFromAFall) {

@@ -184,6 +184,20 @@ TEST_F(Round, BringsThePlayerBackUnlessTheTimeRunsOutFirst) {
     EXPECT_EQ(PlayerExtensions::GetDeaths(QMNetwork::LocalPlayer()), 2);
 }
 
+TEST_F(Round, GoesHomeWhenThePlayerIsDueBackDuringTheFade) {
+    Begin(2);
+    RunSeconds(6);
+    const GameManagerMultiPlayer::Actor bot = Living(Team::Team2).at(0)->Actor();
+    Match().LocalPlayer->Require<Trivex::FPHealth>().TakeDamage(
+        DamageData{.Damage = 10'000, .From = bot->Name, .SourceActor = bot});
+    // The player is due back in 0.2 s, within the way home's fade.
+    RunSeconds(4.8);
+
+    Match().Leave();
+    RunSeconds(3);
+    EXPECT_EQ(Scene::Name(), "Menu");
+}
+
 TEST_F(Round, DoesNotBringBackTheBotThatAnOddRoomHasNoSlotFor) {
     Begin(3);
     RunSeconds(16);

@@ -162,14 +162,22 @@ TEST_F(MatchPowerups, AButtonWithoutChargesOffersThemInAPopupThatFreesTheMouse) 
     EXPECT_FALSE(Input::IsMouseCaptured());
     EXPECT_EQ(LiveGrenades(), 0U);
 
+    // Each charge bought flies from the icon to the button, 0.1 s after the one before, in 0.5 s, as the popup closes.
+    const auto flying = [&canvas] {
+        const auto children = canvas.Children();
+        return std::count_if(children.begin(), children.end(),
+                             [](Object* child) { return child->Name() == "Picture"; });
+    };
     popup.OnBuySoftCurrency();
     EXPECT_EQ(grenade.Amount(), 3);
     EXPECT_EQ(App::User().SoftCurrency(), 700);
-    Run(1);
-    EXPECT_FALSE(canvas.FindDescendant("Flyer")->IsActive()) << "the token has landed";
-
-    popup.Dismiss();
-    Run(0.5);
+    Run(0.05);
+    EXPECT_EQ(flying(), 3);
+    Run(0.6);
+    EXPECT_EQ(flying(), 1);
+    Run(0.15);
+    EXPECT_EQ(flying(), 0);
+    EXPECT_FALSE(popup.Showing());
     EXPECT_TRUE(Input::IsMouseCaptured());
 }
 

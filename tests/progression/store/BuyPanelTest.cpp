@@ -126,12 +126,15 @@ TEST(BuyPanel, AShortfallNamesTheNeedAndTheGrownBalanceBuysOnce) {
     auto& medkits = Loaded<StoreItemPackData>("packs/Medkits");
     tile.Show(&medkits);
     App::User().SetSoftCurrency(100);
-    tile.Tap("SoftOption");
+    std::vector<BuyResult> answers;
+    tile.panel->BuySoftCurrency([&](BuyResult result) { answers.push_back(result); });
     RunSeconds(1);
     EXPECT_EQ(NotEnough().Need(), 140);
+    EXPECT_TRUE(answers.empty()) << "a shortfall is no answer yet";
     App::User().SetSoftCurrency(500);
     RunSeconds(1);
     EXPECT_EQ(purchases, 1);
+    EXPECT_EQ(answers, std::vector{BuyResult::Succeeded}) << "the retried purchase answers its caller";
     EXPECT_EQ(App::User().SoftCurrency(), 260) << "its own payment leaves more than the shortfall";
     EXPECT_FALSE(NotEnough().Showing());
 }

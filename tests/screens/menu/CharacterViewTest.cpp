@@ -30,7 +30,9 @@ TEST(CharacterView, TheHomeSoldierHoldsTheSelectedWeaponAsItsKindIsHeld) {
             App::User().SetSelectedWeapon(weapon);
         }
         view.Dismiss(true);
+        EXPECT_FALSE(animator.Owner().IsActive()) << "the soldier goes with the window";
         view.Show();
+        EXPECT_TRUE(animator.Owner().IsActive());
         RunFrames(1);
         std::vector<std::string> shown;
         for (const Object* child : hand.Children()) {

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/controls/Button.h"
 #include "framework/ui/UIControl.h"
 #include "progression/Career.h"
 #include "progression/daily/DailyBonus.h"
@@ -53,6 +54,8 @@ TEST(DailyBonusPopup, TheNextSessionOpensTheWeekAndCollectsTheDayOnce) {
     EXPECT_TRUE(Ref(day(1)->FindDescendant("Current"))->IsActive());
     EXPECT_FALSE(Ref(day(2)->FindDescendant("Current"))->IsActive());
     EXPECT_EQ(Ref(day(1)->FindDescendant("Amount"))->Require<Label>().Text(), "x300");
+    const Control& collect = Ref(popup.Owner().FindDescendant("Collect"))->Require<Button>();
+    EXPECT_TRUE(collect.IsInteractable());
 
     const int coins = App::User().SoftCurrency();
     popup.OnCollect();
@@ -62,4 +65,9 @@ TEST(DailyBonusPopup, TheNextSessionOpensTheWeekAndCollectsTheDayOnce) {
     EXPECT_FALSE(popup.Showing());
     EXPECT_TRUE(UIControl::Instance()->GetPopup<UIBuyItemThanks>()->Showing());
     EXPECT_TRUE(Ref(HomePart("DailyPin").FindDescendant("Waiting"))->IsActive());
+
+    // Opened again with nothing due, the week shows a collect button that looks as idle as it is.
+    popup.Show();
+    RunSeconds(1);
+    EXPECT_FALSE(collect.IsInteractable());
 }

@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ModelRenderer.h"
 #include "match/bots/ragdoll/RagdollManager.h"
+#include "match/hud/HUDDamage.h"
 
 using namespace Engine;
 
@@ -13,6 +14,7 @@ REGISTER_TYPE(HitBox);
 
 void HitBox::Describe(Type<HitBox>& type) {
     type.Field("damageMultiplyer", &HitBox::_damageMultiplyer)
+        .Field("addForceVector", &HitBox::_addForceVector)
         .Field("index", &HitBox::_index)
         .Field("canDoSingleHealthBoxDamage", &HitBox::_canDoSingleHealthBoxDamage)
         .Field("myScript", &HitBox::_myScript)
@@ -44,6 +46,7 @@ void HitBox::ApplyDamage(const QMFramework::HitInfo& hit) {
     if (!IsAlive()) return;
 
     Damage(hit);
+    HUDDamage::Show(Math::FloorToInt(hit.RealDamage()), Owner(), hit.HitPoint, hit.Multiply);
     if (_ragdollManager) _ragdollManager->startHitReaction({_index}, -hit.Direction() * FlinchSpeed, false);
 }
 

@@ -39,6 +39,7 @@ private:
     Engine::Sequence PushNextFrame(Engine::Vec3 impulse);
 
     float _damageMultiplyer = 1;
+    Engine::Vec3 _addForceVector{0};  ///< Nothing reads it.
     int _index = -1;
     bool _canDoSingleHealthBoxDamage = true;
     Engine::Ref<Ostrel::HealthScript> _myScript;

@@ -37,8 +37,10 @@ void RagdollManager::Describe(Type<RagdollManager>& type) {
         .Field("hitReactionTimeModifier", &RagdollManager::hitReactionTimeModifier)
         .Field("ragdollEventTime", &RagdollManager::ragdollEventTime)
         .Field("extraForceMode", &RagdollManager::extraForceMode)
+        .Field("onTimeEnd", &RagdollManager::_onTimeEnd)
         .Readout("state", &RagdollManager::state)
-        .Method("OnGetUp", &RagdollManager::OnGetUp);
+        .Method("OnGetUp", &RagdollManager::OnGetUp)
+        .Method("blendToAnimation", &RagdollManager::blendToAnimation);
 }
 
 void RagdollManager::startRagdoll(std::vector<int> hit_parts, Velocity hitForce, Velocity overallHitForce,
@@ -266,7 +268,10 @@ void RagdollManager::UpdateRagdoll() {
     }
 
     m_CurrentEventTime += Time::Delta();
-    if (m_CurrentEventTime >= ragdollEventTime) return OnTimeEnd.Raise();
+    if (m_CurrentEventTime >= ragdollEventTime) {
+        OnTimeEnd.Raise();
+        return _onTimeEnd.Invoke();
+    }
 
     for (const BodyPartInfo& part : m_BodyParts) {
         if (part.extraForce != Vec3(0)) part.rigidBody->AddForce(part.extraForce, extraForceMode);

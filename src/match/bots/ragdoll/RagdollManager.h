@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Joints.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Action.h"
 #include "match/bots/ragdoll/BodyParts.h"
 
 namespace QMFramework {
@@ -99,6 +100,7 @@ private:
     void UpdateBlend();
 
     std::vector<Engine::Ref<Engine::Object>> RagdollBones;  ///< The first is the root.
+    Engine::Action _onTimeEnd;  ///< What the character's content does with a body that has lain long enough.
     std::string activeColLayerName = "ColliderLayer", inactiveColLayerName = "ColliderInactiveLayer";
     bool useJoints = true;   ///< Otherwise the bones are unparented, and pinned as kinematic bodies.
     float blendTime = 0.4f;  ///< Seconds.

@@ -223,8 +223,15 @@ Sequence MiniMap::NoteCameraHeight() {
 
 // The level's cameras are enabled once every object of it has been made.
 Sequence MiniMap::LookForCamera() {
+    constexpr float NearPlane = 0.015f, CanvasDistance = 0.1f;
     co_await NextFrame();
-    if (!Camera::Main()) Log::Warning("Not to have found a camera to configure,please assign this.");
+    Camera* camera = Camera::Main();
+    if (!camera) {
+        Log::Warning("Not to have found a camera to configure,please assign this.");
+        co_return;
+    }
+    camera->SetRange(NearPlane, camera->Far());
+    if (m_Canvas) m_Canvas->BindToCamera(camera, CanvasDistance);
 }
 
 Sequence MiniMap::FadeIn() {

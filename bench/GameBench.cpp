@@ -1,0 +1,216 @@
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <sstream>
+
+#include "Bench.h"
+#include "drive/Driver.h"
+#include "engine/core/Random.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "framework/app/App.h"
+#include "match/modes/AIManager.h"
+#include "match/modes/GameManager.h"
+#include "match/modes/GameManagerMultiPlayer.h"
+#include "match/modes/GameRuntime.h"
+#include "match/modes/MultiPlayerGameData.h"
+#include "progression/profile/ProfileData.h"
+
+using namespace Engine;
+using QMFramework::App;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+/// The real game from its first scene, driven as `kestrava-drive` drives it.
+struct Game {
+    explicit Game(bool render) : driver(answers, {.render = render}) {
+        Random::Seed(1);
+        Scene::LoadNow("Splash");
+    }
+
+    std::ostringstream answers;
+    Drive::Driver driver;
+};
+
+/// The levels in the order of the table: the team maps, then the campaign's regions.
+std::vector<std::string> LevelCommands() {
+    std::vector<std::string> commands;
+    const auto maps = static_cast<int>(MultiPlayerGameData::Instance()->AllScenes.size());
+    for (int map = 0; map < maps; ++map) commands.push_back(fmt::format("match 8 300 {}", map));
+    for (int region = 0; region < App::User().Regions().Count(); ++region) {
+        commands.push_back(fmt::format("mission {} 1", region));
+    }
+    return commands;
+}
+
+/// As the round's own way home does it.
+void LeaveToMenu() {
+    if (GameRuntime::IsMultiplayer) GameManagerMultiPlayer::Instance()->Leave();
+    if (GameManager* mission = GameManager::Instance()) mission->LoadHomeScreen();
+}
+
+int KillsSoFar() {
+    int kills = 0;
+    for (const BotsStats& bot : AIManager::Instance()->BotsStatistics) kills += bot.Kills;
+    return kills;
+}
+
+/// A round of 8 on the first map, with the player fighting through the autopilot, drawn at 1280x720: soldiers,
+/// shots, blasts, decals and the HUD.
+void Firefight(int quality) {
+    constexpr double Warmup = 15, Measured = 40;
+    Game game(true);
+    App::SetQualityLevel(quality);
+    game.driver.RunLine("match 8 300");
+    game.driver.RunLine("autopilot on");
+    game.driver.Wait(Warmup);
+    game.driver.TakeStats();
+
+    const int killsBefore = KillsSoFar();
+    const double cpu = Bench::CpuMilliseconds([&] { game.driver.Wait(Measured); });
+    const Json stats = game.driver.TakeStats();
+    const double median = stats["frame_ms_p50"].AsDouble(), worst = stats["frame_ms_p99"].AsDouble();
+    const double frames = stats["frames"].AsDouble();
+
+    Bench::Report(fmt::format("kills in the {} s measured", Measured), KillsSoFar() - killsBefore, "");
+    Bench::Report("the median frame", median, "ms");
+    Bench::Report("the 99th percentile frame", worst, "ms");
+    Bench::Report("a frame, on all threads", cpu / frames, "ms CPU");
+    Bench::Report("draw calls", Renderer::LastWorkload().drawCalls, "");
+    Bench::Report("frames a second", 1000 / median, "");
+    Bench::Report("the 99th percentile frame over the median", worst / median, "times");
+    Bench::Report("memory at the most", Bench::PeakMebibytes(), "MiB");
+}
+
+/// Starts `kestrava-drive` on a home and returns the seconds until the first frame of its first scene is drawn, which
+/// is when it answers the script's first line.
+double SecondsToTheFirstPicture(const fs::path& home) {
+    const fs::path drive = fs::read_symlink("/proc/self/exe").parent_path() / "kestrava-drive";
+    int script[2], answers[2];
+    if (pipe(script) != 0 || pipe(answers) != 0) throw std::runtime_error("no pipe");
+
+    const Clock::time_point start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(script[0], STDIN_FILENO);
+        dup2(answers[1], STDOUT_FILENO);
+        // Its log says nothing here; a fault shows in its exit status.
+        if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        for (const int end : {script[0], script[1], answers[0], answers[1]}) close(end);
+        execl(drive.c_str(), drive.c_str(), "--render", "--home", home.c_str(), nullptr);
+        _exit(127);
+    }
+    close(script[0]);
+    close(answers[1]);
+    constexpr std::string_view Lines = "wait 0.01\nstats\n";
+    if (write(script[1], Lines.data(), Lines.size()) != static_cast<ssize_t>(Lines.size())) {
+        throw std::runtime_error("the driver took no script");
+    }
+    close(script[1]);
+
+    char first = 0;
+    const bool answered = read(answers[0], &first, 1) == 1;
+    const double seconds = Seconds(Clock::now() - start);
+    for (char rest[256]; read(answers[0], rest, sizeof rest) > 0;) {
+    }
+    close(answers[0]);
+    int status = 1;
+    waitpid(child, &status, 0);
+    if (!answered || status != 0) throw std::runtime_error("kestrava-drive did not draw its first scene");
+    return seconds;
+}
+
+}  // namespace
+
+BENCHMARK(FirefightAtQuality1) {
+    Firefight(1);
+}
+
+BENCHMARK(FirefightAtQuality2) {
+    Firefight(2);
+}
+
+/// The game started anew: the first time on a new home, then on the home it has made.
+BENCHMARK(StartingTheGame) {
+    const fs::path home = fs::temp_directory_path() / fmt::format("kestrava-bench-start-{}", getpid());
+    fs::remove_all(home);
+    Bench::Report("the first start, to the splash", SecondsToTheFirstPicture(home), "s");
+    std::vector<double> starts;
+    while (starts.size() < 7) starts.push_back(SecondsToTheFirstPicture(home));
+    fs::remove_all(home);
+    Bench::Report("process start to the splash", Median(starts), "s");
+}
+
+/// Each level as the game enters it, drawn: the frame that builds the scene while the loading screen holds it, and the
+/// frame that swaps it in and draws its first picture. The screen's own waits are left out.
+BENCHMARK(LoadingTheLevels) {
+    Game game(true);
+    struct Watch : Tracked {
+        Clock::time_point frameStart = Clock::now();
+        bool building = false, swapping = false;
+        double seconds = 0;
+    } watch;
+    game.driver.OnStep.Subscribe(&watch, [&] {
+        const Clock::time_point now = Clock::now();
+        if (std::exchange(watch.building, false) || std::exchange(watch.swapping, false)) {
+            watch.seconds += Seconds(now - watch.frameStart);
+        }
+        watch.frameStart = now;
+    });
+    App::LevelLoaded.Subscribe(&watch, [&] { watch.building = true; });
+    Scene::OnLoaded().Subscribe(&watch, [&] { watch.swapping = App::State() == QMFramework::AppState::Level; });
+
+    double slowest = 0;
+    for (const std::string& command : LevelCommands()) {
+        watch.seconds = 0;
+        game.driver.RunLine(command);
+        game.driver.Step();
+        Bench::Report(fmt::format("{} ({})", command, Scene::Name()), watch.seconds, "s");
+        slowest = std::max(slowest, watch.seconds);
+    }
+    Bench::Report("the slowest level", slowest, "s");
+}
+
+/// Matches on each map and missions in each region, in turn, each played for a while and left for the menu. The memory
+/// is read in the menu after each.
+BENCHMARK(TwentyRoundsInOneProcess) {
+    constexpr int Rounds = 20;
+    constexpr double Played = 20, Drawn = 1;
+    Game game(false);
+    const std::vector<std::string> levels = LevelCommands();
+    std::vector<double> memory;
+    for (int round = 0; round < Rounds; ++round) {
+        game.driver.RunLine(levels[round % levels.size()]);
+        game.driver.RunLine("autopilot on");
+        game.driver.Wait(Played - Drawn);
+        Renderer::SetAlwaysDrawing(true);
+        game.driver.Wait(Drawn);
+        Renderer::SetAlwaysDrawing(false);
+        game.driver.RunLine("autopilot off");
+        LeaveToMenu();
+        if (!game.driver.WaitUntil([] { return Scene::Name() == "Menu"; }, 30))
+            throw std::runtime_error("the round did not end");
+        game.driver.Wait(1);
+        memory.push_back(Bench::ResidentMebibytes());
+    }
+    Bench::Report("memory after the first", memory.front(), "MiB");
+    Bench::Report("memory after the third", memory[2], "MiB");
+    Bench::Report("memory after the tenth", memory[9], "MiB");
+    Bench::Report(fmt::format("memory after the last, the {}th", Rounds), memory.back(), "MiB");
+    Bench::Report("memory after the last over that after the third", memory.back() / memory[2], "times");
+}
