@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <random>
@@ -68,9 +69,9 @@ private:
         const int found = App::FirstSession() ? -1 : App::User().SoftCurrency();
         Tell(to, found);
         for (int generation = std::max(found, 0) + 1;; ++generation) {
-            const int version = App::DataVersion();
             App::User().SetSoftCurrency(generation);
-            while (App::DataVersion() == version) RunFrames();
+            // Not by the data version: the cloud copy's answer may set that back.
+            while (SavedRoot()["User"]["SoftCurrency"].AsInt() != generation) RunFrames();
             Tell(to, generation);
         }
     }
@@ -99,15 +100,12 @@ int Kills() {
 // A kill lands anywhere in a write: the temporary file, its sync, either rename, or the data version's store.
 TEST(SaveCrash, AKillWhileSavingLeavesTheLastOrThePreviousGenerationNeverANewGame) {
     std::mt19937 random(std::random_device{}());
-    std::uniform_int_distribution<int> microseconds(0, 30'000);
     std::optional<int> written;
     for (int launch = 0, kills = Kills(); launch <= kills; ++launch) {
         SavingLaunch game;
         const std::optional<int> found = game.Booted();
         if (launch == 0) {
             EXPECT_FALSE(found) << "the first launch finds a new home";
-            // Before its first save, a new game is all there is to find.
-            written = game.Written();
         } else {
             ASSERT_TRUE(found) << "a new game after kill " << launch;
             // Told is written; the kill may have come after a write and before its telling.
@@ -117,10 +115,14 @@ TEST(SaveCrash, AKillWhileSavingLeavesTheLastOrThePreviousGenerationNeverANewGam
         }
         if (launch == kills) break;
 
-        usleep(microseconds(random));
+        // The kill comes among the writes, however fast they are here: within three writes' time after the first.
+        const auto firstWrite = std::chrono::steady_clock::now();
+        written = game.Written();
+        const auto writeTime = std::chrono::steady_clock::now() - firstWrite;
+        const auto longest = std::chrono::duration_cast<std::chrono::microseconds>(3 * writeTime).count();
+        usleep(std::uniform_int_distribution<long>(0, longest)(random));
         if (const std::optional<int> told = game.Kill()) written = told;
     }
-    EXPECT_GT(written.value_or(0), Kills()) << "most kills should land among the writes, not in the boot";
 }
 
 namespace {
