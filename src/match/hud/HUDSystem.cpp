@@ -203,17 +203,24 @@ void HUDSystem::DrawMarker(const Record& info, float distance, Camera& camera, O
     DrawLabel(marker, gui, toPoint, drawn.y);
 }
 
-void HUDSystem::DrawLabel(const HudInfo& info, Vec2 point, float distance, float iconHeight) const {
-    if (!info.showDistance && info.text.empty()) return;
+void HUDSystem::DrawLabel(const HudInfo& info, Vec2 point, float distance, float drawnIconHeight) const {
+    if (!info.showDistance) return DrawName(info, point);
 
-    std::string label = info.text;
-    if (info.showDistance) {
-        const std::string metres = Format("{0:N0}m", distance) + "]</color>";
-        label = info.text.empty() ? "<color=whitte>[" + metres : info.text + "\n<color=whitte>[" + metres;
-    }
+    const std::string metres = Format("{0:N0}m", distance) + "]</color>";
+    std::string label = info.text.empty() ? "<color=whitte>[" + metres : info.text + "\n<color=whitte>[" + metres;
     const Vec2 size = Overlay::Measure(label, _textStyle);
-    const Vec2 corner(point.x - size.x / 2 + LabelInset, point.y - size.y / 2 - (iconHeight / 2 + LabelInset));
+    const Vec2 corner(point.x - size.x / 2 + LabelInset, point.y - size.y / 2 - (drawnIconHeight / 2 + LabelInset));
     Overlay::DrawLabel(std::move(label), {corner, size}, _textStyle, info.color);
+}
+
+void HUDSystem::DrawName(const HudInfo& info, Vec2 point) const {
+    if (info.text.empty()) return;
+
+    // A bare name sits a whole icon, at its own size, above the point, in the plain label style.
+    const float iconHeight = info.icon ? info.icon->Size().y : 0;
+    const Vec2 size = Overlay::Measure(info.text, _textStyle);
+    const Vec2 corner(point.x - size.x / 2 + LabelInset, point.y - iconHeight / 2 - (iconHeight / 2 + LabelInset));
+    Overlay::DrawLabel(info.text, {corner, size}, TextStyle(), info.color);
 }
 
 void HUDSystem::OffScreen(int index) {

@@ -59,7 +59,8 @@ private:
     void OnMatchStart() { _showHUD = true; }
     /// Of a marker whose target is there.
     void DrawMarker(const Record& info, float distance, Engine::Camera& camera, Engine::Object& player);
-    void DrawLabel(const HudInfo& info, Engine::Vec2 point, float distance, float iconHeight) const;
+    void DrawLabel(const HudInfo& info, Engine::Vec2 point, float distance, float drawnIconHeight) const;
+    void DrawName(const HudInfo& info, Engine::Vec2 point) const;
     void Forget(const Record& info);
 
     static inline Engine::Ref<HUDSystem> _instance;

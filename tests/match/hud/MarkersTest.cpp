@@ -4,6 +4,7 @@
 #include "engine/canvas/UIRect.h"
 #include "engine/content/Content.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sign.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweener.h"
@@ -185,6 +186,21 @@ TEST_F(WorldMarkers, LabelTheirDistanceUnderAnyText) {
         if (!added.sprite) labels.push_back(added.text);
     }
     EXPECT_THAT(labels, testing::ElementsAre("<color=whitte>[20m]</color>", "Crane\n<color=whitte>[30m]</color>"));
+}
+
+TEST_F(WorldMarkers, SetABareNameAWholeIconAboveThePoint) {
+    HudItem &gate = Marker({0, 0, 40}, 0, 0), &blank = Marker({0, 0, 50}, 0, 0);
+    gate.Info()->showDistance = blank.Info()->showDistance = false;
+    gate.Info()->text = "Gate";
+    RunFrames();
+    std::vector<Overlay::Added> labels;
+    for (const Overlay::Added& added : Overlay::Drawn()) {
+        if (!added.sprite) labels.push_back(added);
+    }
+    ASSERT_EQ(labels.size(), 1u) << "a marker with neither name nor distance has no label";
+    EXPECT_EQ(labels[0].text, "Gate");
+    // With no icon, its top is just the inset above the point, whatever the text's own height.
+    EXPECT_FLOAT_EQ(labels[0].rect.min.y, Screen::Size().y / 2 - 10);
 }
 
 TEST_F(WorldMarkers, PutAnOffScreenMarkerOnTheEdgeTowardsItsTarget) {
