@@ -7,6 +7,8 @@ GAME_PACKAGES=(
     libssl-dev zlib1g-dev libcurl4-openssl-dev ca-certificates libsqlite3-dev tzdata
 )
 CHECK_PACKAGES=(clang-format libgtest-dev libgmock-dev openssl xvfb xauth xdotool)
+# Only tools/soak builds the fuzzers. Debian's clang 14 cannot read the standard library's ranges; 16 can.
+FUZZ_PACKAGES=(clang-16 libclang-rt-16-dev)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then

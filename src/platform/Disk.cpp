@@ -36,8 +36,10 @@ public:
     void WriteAndSync(std::string_view bytes) const {
         while (!bytes.empty())
             bytes.remove_prefix(Checked(TEMP_FAILURE_RETRY(write(_descriptor, bytes.data(), bytes.size())), _path));
-        Checked(fsync(_descriptor), _path);
+        Sync();
     }
+
+    void Sync() const { Checked(fsync(_descriptor), _path); }
 
 private:
     fs::path _path;
@@ -57,9 +59,18 @@ std::string Read(const fs::path& file) {
 
 void Write(const fs::path& file, std::string_view bytes, const fs::path& backup) {
     const fs::path temporary = fs::path(file) += ".tmp";
-    OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC).WriteAndSync(bytes);
+    try {
+        OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC).WriteAndSync(bytes);
+    } catch (const std::system_error&) {
+        // On a full disk, the part written would take the room that the next try needs.
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
+    }
     if (!backup.empty() && Exists(file)) fs::rename(file, backup);
     fs::rename(temporary, file);
+    // The renames last only once the folder that holds them is synced too.
+    OpenFile(file.has_parent_path() ? file.parent_path() : ".", O_RDONLY | O_DIRECTORY).Sync();
 }
 
 std::int64_t CreationTime(const fs::path& file) {

@@ -9,6 +9,7 @@
 #include "platform/Device.h"
 #include "platform/Links.h"
 #include "progression/profile/ProfileData.h"
+#include "screens/menu/UIExitGamePopup.h"
 #include "services/ads/AdsController.h"
 #include "services/ads/AdsData.h"
 #include "services/promotion/UISplashAdPopupWindow.h"
@@ -71,6 +72,39 @@ TEST(SplashAd, ShowsTheAdElseThePromotionElseClosesAtOnce) {
     SplashAd().Show();
     RunFrames();
     EXPECT_FALSE(SplashAd().Showing());
+}
+
+TEST(ExitGamePopup, ShowsTheAdElseThePromotionElseItsLayoutWithoutRoomForOne) {
+    BootToMenu();
+    RunSeconds(2);
+    auto* banner = UICrosspromotionRectBanner::Instance();
+    ASSERT_TRUE(banner && banner->Loaded());
+    UIControl& control = *UIControl::Instance();
+    const auto open = [&control] {
+        control.ShowQuitGame();
+        RunSeconds(0.5);
+        return Scene::FindNamed("ExitGamePopup")->FindDescendant("WithAds")->IsActive();
+    };
+    const auto close = [&control] {
+        control.GetPopup<UIExitGamePopup>()->Dismiss(true);
+        RunFrames();
+    };
+
+    EXPECT_TRUE(open());
+    EXPECT_TRUE(RectangleAdShowing());
+    EXPECT_FALSE(PromotionShowing());
+    close();
+    EXPECT_FALSE(RectangleAdShowing());
+
+    ModuleData::Load<AdsData>()->adsConfig.enable = false;
+    EXPECT_TRUE(open());
+    EXPECT_TRUE(PromotionShowing());
+    close();
+    EXPECT_FALSE(PromotionShowing());
+
+    Destroy(banner->Owner());
+    RunFrames();
+    EXPECT_FALSE(open()) << "neither an ad nor a promotion";
 }
 
 TEST(SplashAd, ComesBackEveryFifthScreenButNotWithinHalfAMinuteOrForTheAdsFree) {

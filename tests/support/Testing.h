@@ -8,8 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 
-/// What all tests share. Each runs in a process of its own, with the real content and tests/content over it, and fails
-/// if it logs an error that no `LogCapture` takes.
+/// What all tests share. Each runs in a process of its own (see `RunEachAlone`), with the real content and
+/// tests/content over it, and fails if it logs an error that no `LogCapture` takes.
 namespace Testing {
 
 void RunFrames(int count = 1, double framesPerSecond = 60);

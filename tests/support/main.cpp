@@ -1,11 +1,13 @@
 #include "engine/content/Content.h"
 #include "engine/core/Calendar.h"
 #include "platform/Home.h"
+#include "support/Alone.h"
 #include "support/Testing.h"
 
 using namespace Engine;
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = Testing::RunEachAlone(argc, argv)) return *status;
     testing::InitGoogleMock(&argc, argv);
 
     const std::filesystem::path programFolder = Platform::Home::ProgramFolder();

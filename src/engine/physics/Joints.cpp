@@ -136,9 +136,12 @@ void ConeTwistJoint::AddRules(Physics::JointRules& rules) const {
 }
 
 Quat ConeTwistJoint::Basis() const {
+    if (_basisAxes == std::pair(axis, swingAxis)) return _basis;
+
     const Quat alongAxis = Math::FromToRotation(Axis::Right, axis);
     const Vec3 swing = Math::Inverse(alongAxis) * swingAxis;
-    return alongAxis * glm::angleAxis(std::atan2(swing.z, swing.y), Axis::Right);
+    _basisAxes = {axis, swingAxis};
+    return _basis = alongAxis * glm::angleAxis(std::atan2(swing.z, swing.y), Axis::Right);
 }
 
 REGISTER_TYPE(SixAxisJoint);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "engine/physics/RigidBody.h"
 
@@ -96,6 +98,11 @@ public:
 protected:
     /// Turns X into `axis` and Y into `swingAxis`.
     Quat Basis() const;
+
+private:
+    // Each step asks for the basis of every awake joint, and the axes hardly ever change.
+    mutable std::optional<std::pair<Vec3, Vec3>> _basisAxes;
+    mutable Quat _basis;
 };
 
 enum class Freedom { Locked, Limited, Free };

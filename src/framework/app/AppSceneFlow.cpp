@@ -44,7 +44,11 @@ void App::LoadingLevel() {
 void App::LoadingMission(RegionData& region, int level) {
     User().Regions().SetSelected(&region);
     region.SetSelecetdLevel(level);
-    const SceneInfo scene{.ShowName = region.Title(), .SceneName = region.SceneName(), .IsMission = true};
+    const SceneInfo scene{.ShowName = region.Title(),
+                          .SceneName = region.SceneName(),
+                          .Preview = region.SceneThumbnail(),
+                          .SceneView = region.SceneThumbnail(),
+                          .IsMission = true};
     SetSelectedScene(&scene);
     LoadingLevel();
 }

@@ -20,6 +20,9 @@ public:
     void CheckNamePlate();
 
     const std::string& AIName() const { return _aiName; }
+    /// What the feed calls it: the round's name for it, or else, for a bot that a scene or a spawner placed, its
+    /// object's name.
+    const std::string& ShownName() const { return _aiName.empty() ? Owner().Name() : _aiName; }
     /// Also renames its object.
     void SetAIName(std::string name);
     bool IsTeamMate() const;

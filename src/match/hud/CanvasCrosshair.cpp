@@ -27,8 +27,12 @@ void CanvasCrosshair::Describe(Type<CanvasCrosshair>& type) {
 }
 
 void CanvasCrosshair::OnEnable() {
-    EventHandler::onLocalPlayerSpawn.Subscribe(this, [this] { _rootContent->Owner().SetActive(true); });
-    EventHandler::OnLocalPlayerDeath.Subscribe(this, [this] { _rootContent->Owner().SetActive(false); });
+    EventHandler::onLocalPlayerSpawn.Subscribe(this, [this] { ShowRoot(true); });
+    EventHandler::OnLocalPlayerDeath.Subscribe(this, [this] { ShowRoot(false); });
+}
+
+void CanvasCrosshair::ShowRoot(bool shown) const {
+    if (_rootContent) _rootContent->Owner().SetActive(shown);
 }
 
 void CanvasCrosshair::OnDisable() {
@@ -38,6 +42,8 @@ void CanvasCrosshair::OnDisable() {
 
 void CanvasCrosshair::SetPreset(Trivex::Crosshair::Preset preset) {
     for (const Ref<CanvasCrosshairInfo>& style : _styles) {
+        if (!style) continue;
+
         const bool matches = style->Preset() == preset;
         style->Owner().SetActive(matches);
         if (matches) _current = style;
@@ -46,14 +52,14 @@ void CanvasCrosshair::SetPreset(Trivex::Crosshair::Preset preset) {
 
 void CanvasCrosshair::SetCrosshair(float spread, float angle, const Color& color, float hitMarkerAlpha) {
     // This comes every frame, and a touched rectangle is laid out again.
-    if (std::exchange(_shownSpread, spread) != spread) _rootContent->SetSize({spread, spread});
-    if (std::exchange(_shownAngle, angle) != angle) _rootContent->Owner().SetEulerAngles({0, 0, angle});
+    if (_rootContent && std::exchange(_shownSpread, spread) != spread) _rootContent->SetSize({spread, spread});
+    if (_rootContent && std::exchange(_shownAngle, angle) != angle) _rootContent->Owner().SetEulerAngles({0, 0, angle});
     if (_current) _current->SetColor(color);
     SetHitmarker(hitMarkerAlpha);
 }
 
 void CanvasCrosshair::SetHitmarker(float alpha) {
-    _hitMarkerGroup->SetAlpha(alpha);
+    if (_hitMarkerGroup) _hitMarkerGroup->SetAlpha(alpha);
 }
 
 void CanvasCrosshair::ShowOrHide(bool show) {

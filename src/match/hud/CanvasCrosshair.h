@@ -38,6 +38,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void ShowRoot(bool shown) const;
 
     std::vector<Engine::Ref<CanvasCrosshairInfo>> _styles;
     Engine::Ref<Engine::UIRect> _rootContent;  ///< Holds every style; its size is the spread.

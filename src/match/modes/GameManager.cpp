@@ -73,6 +73,7 @@ void GameManager::Describe(Type<GameManager>& type) {
         .Field("deleteSpotsAfterPlace", &Self::_deleteSpotsAfterPlace)
         .Field("enemySpawnPacks", &Self::_enemySpawnPacks)
         .Field("randomIdle", &Self::_randomIdle)
+        .Field("idleType", &Self::_idleType)
         .Field("combatType", &Self::_combatType)
         .Field("keyTransforms", &Self::_keyTransforms)
         .Field("enemiesSpwanPosition", &Self::_enemiesSpwanPosition)

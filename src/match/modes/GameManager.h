@@ -133,6 +133,8 @@ private:
     bool _deleteSpotsAfterPlace = true;
     std::vector<EnemySpawnPack> _enemySpawnPacks;
     bool _randomIdle = false;
+    /// Kept for scenes that set it; enemies keep the idle behaviour of their templates.
+    Ostrel::BaseScript::IdleBehaviour _idleType = Ostrel::BaseScript::IdleBehaviour::Custom;
     Ostrel::BaseScript::AIType _combatType = Ostrel::BaseScript::AIType::Custom;
     std::vector<Engine::Ref<Engine::Object>> _keyTransforms;
     std::vector<Engine::Ref<Engine::Object>> _enemiesSpwanPosition;

@@ -22,7 +22,8 @@ void MatchTimeManager::Describe(Type<MatchTimeManager>& type) {
 }
 
 void MatchTimeManager::Init() {
-    if (GameManagerMultiPlayer::Instance()->GameMatchSate == GameMatchState::Waiting) return;
+    const GameManagerMultiPlayer* match = GameManagerMultiPlayer::Instance();
+    if (match && match->GameMatchSate == GameMatchState::Waiting) return;
 
     SetTimeState(RoomTimeState::Started);
     GetTime();
@@ -34,13 +35,17 @@ void MatchTimeManager::SetTimeState(RoomTimeState state) {
 }
 
 void MatchTimeManager::GetTime() {
-    const PropertyTable& properties = QMNetwork::CurrentRoom()->CustomProperties();
-    if (const std::optional duration = Extensions::GetKeyValue<int>(properties, PropertiesKeys::RoomTimeKey)) {
+    // Without a room there is no length either, and the round ends at once.
+    const Room* room = QMNetwork::CurrentRoom();
+    const std::optional duration =
+        room ? Extensions::GetKeyValue<int>(room->CustomProperties(), PropertiesKeys::RoomTimeKey) : std::nullopt;
+    if (duration) {
         _roundDuration = *duration;
         PublishTimeRemain(RoundTimeRemain());
     }
     _reference = Time::Now();
-    if (!std::exchange(_initialized, true)) GameManagerMultiPlayer::Instance()->GameMatchSate = GameMatchState::Playing;
+    GameManagerMultiPlayer* match = GameManagerMultiPlayer::Instance();
+    if (!std::exchange(_initialized, true) && match) match->GameMatchSate = GameMatchState::Playing;
 }
 
 void MatchTimeManager::OnFixedStep() {
@@ -58,5 +63,6 @@ void MatchTimeManager::OnFixedStep() {
 
 void MatchTimeManager::FinishRound() {
     EventHandler::CallOnRoundEnd();
-    if (!std::exchange(_isFinished, true)) GameManagerMultiPlayer::Instance()->OnGameTimeFinish(true);
+    GameManagerMultiPlayer* match = GameManagerMultiPlayer::Instance();
+    if (!std::exchange(_isFinished, true) && match) match->OnGameTimeFinish(true);
 }

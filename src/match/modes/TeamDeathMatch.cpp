@@ -13,12 +13,12 @@ Team LocalTeam() {
 REGISTER_TYPE(TeamDeathMatch);
 
 void TeamDeathMatch::Initialize() {
-    GameManagerMultiPlayer& manager = *GameManagerMultiPlayer::Instance();
-    if (manager.IsGameMode(GameMode::TDM, *this)) manager.GameMatchSate = GameMatchState::Starting;
+    GameManagerMultiPlayer* manager = GameManagerMultiPlayer::Instance();
+    if (manager && manager->IsGameMode(GameMode::TDM, *this)) manager->GameMatchSate = GameMatchState::Starting;
 }
 
 void TeamDeathMatch::OnLocalPoint(int points, Team teamToAddPoint) {
-    RoomExtensions::SetTeamScore(*QMNetwork::CurrentRoom(), teamToAddPoint, points);
+    if (Room* room = QMNetwork::CurrentRoom()) RoomExtensions::SetTeamScore(*room, teamToAddPoint, points);
 }
 
 void TeamDeathMatch::OnLocalPlayerKill() {
@@ -26,9 +26,11 @@ void TeamDeathMatch::OnLocalPlayerKill() {
 }
 
 Team TeamDeathMatch::GetWinnerTeam() const {
-    const Room& room = *QMNetwork::CurrentRoom();
-    const int team1 = RoomExtensions::GetRoomScore(room, Team::Team1);
-    const int team2 = RoomExtensions::GetRoomScore(room, Team::Team2);
+    const Room* room = QMNetwork::CurrentRoom();
+    if (!room) return Team::None;
+
+    const int team1 = RoomExtensions::GetRoomScore(*room, Team::Team1);
+    const int team2 = RoomExtensions::GetRoomScore(*room, Team::Team2);
     if (team1 == team2) return Team::None;
     return team1 > team2 ? Team::Team1 : Team::Team2;
 }

@@ -30,6 +30,8 @@ void ThrowGrenadeSystem::DoPull() {
 void ThrowGrenadeSystem::DoAttack() {
     // Only a charge buys a grenade, however the hand came to be drawn.
     if (!_powerupGrenade || !_powerupGrenade->IsThrowing()) return;
+    if (!_grenadePrefab || !_attackPoint || !_firePoint)
+        return Log::Warning("ThrowGrenadeSystem on {} lacks its grenade, attack point or fire point", Owner().Name());
 
     const Object& grenade = Instantiate(*_grenadePrefab, _attackPoint->Position(), _attackPoint->Rotation());
     grenade.Require<RigidBody>().AddForce(_firePoint->Forward() * _impulse, ForceMode::Impulse);

@@ -79,11 +79,17 @@ void UIHUD::Describe(Type<UIHUD>& type) {
         .Field("healthSlider", &UIHUD::_healthSlider)
         .Field("weaponDisplay", &UIHUD::_weaponDisplay)
         .Field("player", &UIHUD::_player)
+        .Field("status", &UIHUD::_status)
         .Method("OnHeadShot", &UIHUD::OnHeadShot);
 }
 
 std::string UIHUD::Clock(int seconds) {
     return Format("{0:D2}:{1:D2}", seconds / 60, seconds % 60);
+}
+
+void UIHUD::OnCreate() {
+    // A weapon offered before the start would otherwise stand over empty counters.
+    if (_status) _status->SetActive(false);
 }
 
 void UIHUD::OnEnable() {
@@ -133,6 +139,7 @@ void UIHUD::OnEnemyDie(int killed, int total) {
 
 void UIHUD::OnTimeCount(int timeLeft) {
     if (_timerText) _timerText->SetText(Clock(timeLeft));
+    if (_status) _status->SetActive(true);
 }
 
 void UIHUD::OnHeadshot() {

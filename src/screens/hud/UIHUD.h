@@ -52,11 +52,13 @@ public:
     static std::string Clock(int seconds);
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     Engine::Sequence ShowHeadshot();
 
     Engine::Ref<Engine::Object> _headshotObject;
+    Engine::Ref<Engine::Object> _status;  ///< The counters, hidden until the mission has its first figures.
     Engine::Ref<Engine::Label> _enemyText, _timerText, _levelText, _healthValue;
     Engine::Ref<Engine::Slider> _healthSlider;
     Engine::Ref<UIHUDWeaponDisplay> _weaponDisplay;

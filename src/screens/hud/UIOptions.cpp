@@ -37,7 +37,7 @@ void UIOptions::Show() {
 }
 
 void UIOptions::OnDisable() {
-    App::Ads().HideBanner();
+    if (App::IsVaild()) App::Ads().HideBanner();
 }
 
 void UIOptions::Hide() {

@@ -3,6 +3,7 @@
 #include "framework/app/App.h"
 #include "framework/ui/UIControl.h"
 #include "services/ads/AdsController.h"
+#include "services/promotion/UICrosspromotionViews.h"
 
 using namespace Engine;
 using QMFramework::App;
@@ -22,13 +23,22 @@ void UIExitGamePopup::OnExitGame() {
 }
 
 void UIExitGamePopup::OnEnable() {
-    const bool withAds = App::IsVaild() && App::Ads().RectangleBannerReady();
-    ShowLayout(withAds);
-    if (withAds) App::Ads().TryShowRectangleBanner(BannerPosition::Top);
+    // The ad comes first; the promotion stands in for it.
+    UICrosspromotionRectBanner* promotion = UICrosspromotionRectBanner::Instance();
+    if (App::IsVaild() && App::Ads().RectangleBannerReady()) {
+        ShowLayout(true);
+        App::Ads().TryShowRectangleBanner(BannerPosition::Top);
+    } else if (promotion && promotion->Loaded()) {
+        ShowLayout(true);
+        promotion->Show();
+    } else {
+        ShowLayout(false);
+    }
 }
 
 void UIExitGamePopup::OnDisable() {
     if (App::IsVaild()) App::Ads().HideRectangleBanner();
+    if (UICrosspromotionRectBanner* promotion = UICrosspromotionRectBanner::Instance()) promotion->Hide();
 }
 
 void UIExitGamePopup::ShowLayout(bool withAds) const {

@@ -10,6 +10,7 @@
 #include "framework/audio/SoundManager.h"
 #include "match/modes/SceneInfo.h"
 #include "services/ads/AdsController.h"
+#include "services/promotion/UICrosspromotionViews.h"
 
 using namespace Engine;
 using QMFramework::App;
@@ -20,6 +21,10 @@ REGISTER_TYPE(UILoading);
 namespace {
 
 constexpr std::string_view DefaultFoundTitle = "TEAM DEATH MATCH / <Color=#FF6500>{0}</Color>";
+
+void HidePromotionBanner() {
+    if (UICrosspromotionRectBanner* banner = UICrosspromotionRectBanner::Instance()) banner->Hide();
+}
 
 }  // namespace
 
@@ -32,6 +37,7 @@ void UILoading::Describe(Type<UILoading>& type) {
         .Field("step2Object", &UILoading::_step2Object)
         .Field("step2SceneTitleText", &UILoading::_step2SceneTitleText)
         .Field("step2SceneTitleString", &UILoading::_step2SceneTitleString)
+        .Field("step2MissionTitleString", &UILoading::_step2MissionTitleString)
         .Field("step2ScenePreview", &UILoading::_step2ScenePreview)
         .Field("timeText", &UILoading::_timeText)
         .Field("loadingSlider", &UILoading::_loadingSlider)
@@ -66,15 +72,20 @@ Sequence UILoading::FindBattle() {
     }
     SoundManager::StopMusic();
     App::Ads().HideRectangleBanner();
+    HidePromotionBanner();
     OnStep2();
 }
 
 void UILoading::Step1AdCheck() {
     if (_showingAds || App::FirstSession()) return;
-    // Without a ready ad the place stays empty, and the next tick tries again.
-    if (!App::Ads().RectangleBannerReady()) return;
-
-    App::Ads().TryShowRectangleBanner(BannerPosition::Top);
+    // The ad comes before the promotion; with neither ready the place stays empty, and the next tick tries again.
+    UICrosspromotionRectBanner* promotion = UICrosspromotionRectBanner::Instance();
+    if (App::Ads().RectangleBannerReady())
+        App::Ads().TryShowRectangleBanner(BannerPosition::Top);
+    else if (promotion && promotion->Loaded())
+        promotion->Show();
+    else
+        return;
     _showingAds = true;
 }
 
@@ -84,8 +95,10 @@ void UILoading::OnStep2() {
 
     const SceneInfo* scene = App::SelectedScene();
     const std::string showName = scene ? scene->ShowName : "";
-    _step2SceneTitleText->SetText(_step2SceneTitleString.IsEmpty() ? Format(DefaultFoundTitle, showName)
-                                                                   : Format(_step2SceneTitleString.Text(), showName));
+    const bool mission = scene && scene->IsMission && !_step2MissionTitleString.IsEmpty();
+    const TextKey& title = mission ? _step2MissionTitleString : _step2SceneTitleString;
+    _step2SceneTitleText->SetText(title.IsEmpty() ? Format(DefaultFoundTitle, showName)
+                                                  : Format(title.Text(), showName));
     if (scene) _step2ScenePreview->SetSprite(scene->SceneView);
 
     App::LoadingLevelScene();
@@ -121,6 +134,7 @@ void UILoading::OnTap() {
     if (!_canStart) return;
 
     App::ActivateScene();
+    HidePromotionBanner();
     if (!App::IsVaild()) return;
     App::Ads().HideBanner();
     App::Ads().HideRectangleBanner();

@@ -45,7 +45,8 @@ private:
 
     Engine::Ref<Engine::Object> _step2Object;
     Engine::Ref<Engine::Label> _step2SceneTitleText;
-    Engine::TextKey _step2SceneTitleString;  ///< {0} the map's name. Empty: a fixed English title.
+    Engine::TextKey _step2SceneTitleString;    ///< {0} the map's name. Empty: a fixed English title.
+    Engine::TextKey _step2MissionTitleString;  ///< The same for a mission; empty: the map's title serves.
     Engine::Ref<Engine::UIImage> _step2ScenePreview;
     Engine::Ref<Engine::Label> _timeText;
     Engine::Ref<Engine::Slider> _loadingSlider;

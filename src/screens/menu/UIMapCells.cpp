@@ -8,6 +8,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
+#include "engine/tween/Tweener.h"
 #include "engine/tween/Tweens.h"
 #include "framework/app/App.h"
 #include "progression/regions/RegionData.h"
@@ -134,6 +135,7 @@ void UIMapLevelCell::Describe(Type<UIMapLevelCell>& type) {
         .Field("completedGroup", &UIMapLevelCell::_completedGroup)
         .Field("lockedGroup", &UIMapLevelCell::_lockedGroup)
         .Field("canvasGroup", &UIMapLevelCell::_canvasGroup)
+        .Field("tween", &UIMapLevelCell::_tween)
         .Field("button", &UIMapLevelCell::_button)
         .Method("OnClicked", &UIMapLevelCell::OnClicked);
 }
@@ -162,6 +164,10 @@ void UIMapLevelCell::UpdateUI() {
     _currentGroup->SetActive(!locked && _level->IsCurrent());
     _completedGroup->SetActive(!locked && !_level->IsCurrent());
     if (!locked && _level->IsCurrent()) StartCurrentLevelAnimation();
+    if (!locked && _tween) {
+        _tween->Rewind();
+        _tween->PlayForwards();
+    }
 }
 
 void UIMapLevelCell::StartCurrentLevelAnimation() {

@@ -6,6 +6,7 @@
 namespace Engine {
 class Button;
 class Label;
+class Tweener;
 class UIGroup;
 class UIImage;
 }  // namespace Engine
@@ -67,6 +68,7 @@ private:
     Engine::Ref<Engine::Label> _levelText;
     Engine::Ref<Engine::Object> _currentGroup, _completedGroup, _lockedGroup;
     Engine::Ref<Engine::UIGroup> _canvasGroup;
+    Engine::Ref<Engine::Tweener> _tween;  ///< Replayed on each redraw of a level that is open; may be unset.
     Engine::Ref<Engine::Button> _button;
     std::optional<LevelData> _level;
 };

@@ -50,7 +50,7 @@ void UINotEnoughCurrency::OnEnable() {
 }
 
 void UINotEnoughCurrency::OnDisable() {
-    App::User().OnSoftCurrencyChanged.Unsubscribe(this);
+    if (App::IsVaild()) App::User().OnSoftCurrencyChanged.Unsubscribe(this);
 }
 
 void UINotEnoughCurrency::OnFrame() {

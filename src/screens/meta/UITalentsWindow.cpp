@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Label.h"
 #include "engine/canvas/UIImage.h"
+#include "engine/canvas/layout/GridLayout.h"
 #include "engine/content/Localization.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
@@ -70,6 +71,9 @@ void UITalentsWindow::UpdateUI() {
 void UITalentsWindow::UpdateTalentZone() {
     if (!_parents || !_cellTemplate) return;
 
+    // The grid's cells take the template's size, so that a restyled cell needs no second edit.
+    const auto* cellRect = _cellTemplate->Find<UIRect>();
+    if (auto* grid = _parents->Find<GridLayout>(); grid && cellRect) grid->SetCell(cellRect->Size());
     for (TalentData* talent : App::Talents().AllTalents()) {
         if (!talent) continue;
 

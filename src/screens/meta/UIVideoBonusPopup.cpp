@@ -36,6 +36,8 @@ void UIVideoBonusPopup::Show(VideoGift gift, CloseCallback closeCallback) {
     UpdateUI();
     Show(std::move(closeCallback));
     App::Offers().VideoBonus().ShowedGift();
+    // With nothing to give it would stand empty; it closes, so that whoever waits on it goes on.
+    if (!videoGift || !videoGift->Item) Dismiss(true);
 }
 
 void UIVideoBonusPopup::UpdateUI() {

@@ -110,7 +110,8 @@ void BackendManager::ClientUpdateUserAvatarUrl(const std::string& url, Callback<
     if (!RequireLogin(PlayerId())) return Tell(callback, false, NotAuthenticated);
 
     Backend::Provider().SetAvatarUrl(_authenticationContext, url, [callback](const auto& result) {
-        if (result.failure) return Log::Warning("{}", result.failure->message);
+        // A refusal is told as well, or whoever waits on the answer would wait for ever.
+        if (result.failure) Log::Warning("{}", result.failure->message);
         Report(callback, result);
     });
 }

@@ -8,6 +8,7 @@
 #include "match/modes/GameManagerMultiPlayer.h"
 #include "match/modes/KillFeedManager.h"
 #include "match/modes/KillStreakManager.h"
+#include "match/modes/MultiPlayerGameData.h"
 #include "match/room/QMNetwork.h"
 #include "player/inventory/WeaponID.h"
 #include "screens/hud/UIKillFeedItem.h"
@@ -102,22 +103,26 @@ protected:
         EventHandler::FireLocalKillEvent({.Killer = Local, .Killed = std::move(victim), .ByHeadshot = headshot});
     }
 
-    /// The names of the announcements as they appear, with the seconds at which they do.
-    static std::vector<std::pair<std::string, double>> Announcements(double seconds) {
-        std::vector<std::pair<std::string, double>> shown;
+    /// The names of the announcements as they appear, with the tenths of a second at which they do.
+    static std::vector<std::pair<std::string, int>> Announcements(double seconds) {
+        std::vector<std::pair<std::string, int>> shown;
         std::vector<Ref<UIKillNotifier>> seen;
+        mostAtOnce = 0;
         const double start = Time::Now();
         while (Time::Now() - start < seconds) {
             RunFrames();
+            mostAtOnce = std::max(mostAtOnce, Scene::FindAll<UIKillNotifier>().size());
             for (UIKillNotifier* notifier : Scene::FindAll<UIKillNotifier>()) {
                 if (std::ranges::find(seen, Ref<UIKillNotifier>(notifier)) != seen.end()) continue;
                 seen.emplace_back(notifier);
                 shown.emplace_back(notifier->Owner().FindInChildren<Label>(Inactive::Include)->Text(),
-                                   Math::Round(static_cast<float>((Time::Now() - start) * 10)) / 10);
+                                   static_cast<int>(Math::Round(static_cast<float>((Time::Now() - start) * 10))));
             }
         }
         return shown;
     }
+
+    static inline std::size_t mostAtOnce = 0;  ///< Announcements on the screen together, during the last wait.
 };
 
 TEST_F(MatchHud, PutsTheNewestLineOnTopAndLetsEachFadeAfterFiveSeconds) {
@@ -160,12 +165,26 @@ TEST_F(MatchHud, WritesTheKillsOfThePlayerAndOfBots) {
     EXPECT_THAT(TextOf(*Lines().Children()[1]), testing::HasSubstr(first));
 }
 
+TEST_F(MatchHud, NamesABotThatTheRoundDidNotNameByItsObject) {
+    RunSeconds(1);
+    Object& placed = Instantiate(*MultiPlayerGameData::Instance()->GetBot(Team::Team2, 0));
+    placed.SetName("Sentry");
+    RunSeconds(6);
+    AIAgent& sentry = placed.Require<AIAgent>();
+    ASSERT_TRUE(sentry.AIName().empty());
+    const GameManagerMultiPlayer::Actor& player = GameManagerMultiPlayer::Instance()->LocalActor;
+    sentry.Require<Ostrel::HealthScript>().Damage(
+        DamageData{.Damage = 1000, .From = player->Name, .GunId = Ranger(), .SourceActor = player});
+    ASSERT_FALSE(Lines().Children().empty());
+    EXPECT_THAT(TextOf(*Lines().Children()[0]), testing::HasSubstr("Sentry</color>"));
+}
+
 TEST_F(MatchHud, AnnouncesAStreakOneAtATimeAndCountsIt) {
     Kill("A");
     Kill("B");
     Kill("C");
-    EXPECT_THAT(Announcements(2),
-                ElementsAre(std::pair("KILL", 0.0), std::pair("DOUBLE KILL", 0.5), std::pair("TRIPLE KILL", 1.0)));
+    EXPECT_THAT(Announcements(3.5),
+                ElementsAre(std::pair("KILL", 0), std::pair("DOUBLE KILL", 16), std::pair("TRIPLE KILL", 31)));
     EXPECT_EQ(Property(PropertiesKeys::DoubleKillKey), 1);
     EXPECT_EQ(Property(PropertiesKeys::TripleKillKey), 1);
 
@@ -178,7 +197,8 @@ TEST_F(MatchHud, AnnouncesAStreakOneAtATimeAndCountsIt) {
 
 TEST_F(MatchHud, AnnouncesAHeadshotBeforeTheKill) {
     Kill("A", true);
-    EXPECT_THAT(Announcements(1.5), ElementsAre(std::pair("HEADSHOT", 0.0), std::pair("KILL", 0.5)));
+    EXPECT_THAT(Announcements(2), ElementsAre(std::pair("HEADSHOT", 0), std::pair("KILL", 16)));
+    EXPECT_EQ(mostAtOnce, 1u) << "the kill waits until the head shot has gone";
     EXPECT_EQ(Property(PropertiesKeys::HeadshotKey), 1);
     EXPECT_EQ(KillStreakManager::Instance()->CurrentStreak(), 1);
 }
@@ -215,11 +235,11 @@ TEST_F(MatchHud, ReplacesAShownAnnouncementOnlyWhenTheConfigurationSaysSo) {
         auto& notifier = Instantiate(*data.KillStrikeNotifierPrefab).Require<UIKillNotifier>();
         const Ref<Object> shown = &notifier.Owner();
         notifier.Show(data.GetKillStreakInfo(KillStreakType::Kill));
-        RunSeconds(2);
+        RunSeconds(data.TimeToShow / 2);
         notifier.Show(data.GetKillStreakInfo(KillStreakType::TripleKill));
         EXPECT_EQ(notifier.Owner().FindInChildren<Label>()->Text(), overrides ? "TRIPLE KILL" : "KILL");
 
-        RunSeconds(overrides ? 3.2 : 1.2);
+        RunSeconds(overrides ? data.TimeToShow + 0.2 : data.TimeToShow / 2 + 0.2);
         EXPECT_TRUE(shown) << "its hide clip takes 0.3 s";
         RunSeconds(0.2);
         EXPECT_FALSE(shown);

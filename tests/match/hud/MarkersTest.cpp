@@ -311,6 +311,24 @@ TEST_F(RoundHud, ShowsATeamMatesNameOnlyNearTheMiddleOfTheView) {
     EXPECT_EQ(Match().CameraRendered(), Camera::Main()) << "a camera that has gone out is not faced";
 }
 
+TEST_F(RoundHud, KeepsANearPlateTheSizeItHasAtSevenMetres) {
+    Camera& camera = Spawn(R"({"components": {"Camera": {}}})").Require<Camera>();
+    Match().SetCameraRendered(&camera);
+    Time::SetScale(0);
+    Object* plate = nullptr;
+    for (Object* child : red[0]->Owner().Children()) {
+        if (child->Name() == "NamePlate") plate = child;
+    }
+    ASSERT_TRUE(plate);
+    const struct { float distance, scale; } cases[] = {{20, 1}, {7, 1}, {3.5f, 0.5f}, {1.4f, 0.2f}};
+    for (const auto& [distance, scale] : cases) {
+        camera.Owner().SetPosition(plate->Position() + Vec3(0, 0, -distance));
+        RunFrames();
+        EXPECT_NEAR(plate->LocalScale().y, scale, 0.01f) << distance;
+        EXPECT_NEAR(plate->LocalScale().x, scale, 0.01f) << distance;
+    }
+}
+
 TEST_F(RoundHud, ShowsTeamMatesOnTheMinimapButNeverEnemies) {
     const auto icon = [](const AIAgent& bot) { return bot.Require<MiniMapItem>().Icon_(); };
     const Ref<MiniMapData> data = MiniMapData::Instance();

@@ -84,6 +84,20 @@ TEST_F(Round, CountsDownAndEndsOnceLeavingNobody) {
     EXPECT_FALSE(QMNetwork::CurrentRoom());
 }
 
+TEST_F(Round, EndsAtOnceWithNoRoomOrManager) {
+    int ends = 0;
+    EventHandler::OnRoundEnd.Subscribe(this, [&] { ++ends; });
+    BootApp();
+    Scene::LoadNow("test/Empty");
+    Object& round = Object::Create("Round");
+    const auto& clock = round.Add<MatchTimeManager>();
+    const auto& logic = round.Add<TeamDeathMatch>();
+    RunSeconds(1);
+    EXPECT_TRUE(clock.IsFinished());
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(logic.GetWinnerTeam(), Team::None);
+}
+
 TEST_F(Round, IsWonOnlyByTheTeamAhead) {
     Begin(2);
     const struct {

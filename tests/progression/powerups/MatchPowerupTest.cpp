@@ -8,6 +8,7 @@
 #include "progression/powerups/PowerupGrenade.h"
 #include "progression/powerups/PowerupManager.h"
 #include "progression/powerups/PowerupMedkit.h"
+#include "progression/powerups/ThrowGrenadeSystem.h"
 #include "progression/powerups/UIBuyPowerupPopup.h"
 #include "progression/powerups/UIPowerupButton.h"
 #include "progression/profile/ProfileData.h"
@@ -105,6 +106,21 @@ TEST_F(MatchPowerups, AThrowCutShortKeepsTheChargeUnlessTheGrenadeIsGone) {
     Enter({0, 0, 0}, 0, "Floor");
     Use(grenade);
     EXPECT_TRUE(grenade.IsThrowing()) << "grenades are not blocked for good";
+}
+
+TEST_F(MatchPowerups, AHandMissingItsGrenadeOrPointsThrowsNothing) {
+    Use(grenade);
+    ASSERT_TRUE(grenade.IsThrowing());
+    for (const char* fields : {R"("attackPoint": ".", "firePoint": ".")",
+                               R"("grenadePrefab": "@weapons/parts/LiveGrenade", "firePoint": ".")",
+                               R"("grenadePrefab": "@weapons/parts/LiveGrenade", "attackPoint": ".")"}) {
+        Object& hand = Testing::Spawn(std::string(R"({"components": {"ThrowGrenadeSystem": {"powerupGrenade": )"
+                                                  R"("powerups/Grenade", )") +
+                                      fields + "}}}");
+        hand.Require<ThrowGrenadeSystem>().DoAttack();
+        EXPECT_EQ(LiveGrenades(), 0u) << fields;
+        Destroy(hand);
+    }
 }
 
 TEST_F(MatchPowerups, AButtonShowsTheChargesOrAPlusAndItsKeyPressesIt) {

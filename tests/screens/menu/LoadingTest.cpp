@@ -5,6 +5,9 @@
 #include "engine/content/Content.h"
 #include "match/modes/SceneInfo.h"
 #include "match/room/QMNetwork.h"
+#include "services/ads/AdsController.h"
+#include "services/ads/AdsData.h"
+#include "services/promotion/UICrosspromotionViews.h"
 #include "support/Boot.h"
 
 using namespace Engine;
@@ -37,6 +40,11 @@ UILoading& StartLevel() {
 
 const Label& Named(std::string_view name) {
     return Scene::FindNamed(name)->Require<Label>();
+}
+
+bool PromotionShowing() {
+    const Object* banner = Scene::FindNamed("PromotionBanner");
+    return banner && banner->FindDescendant("Banner")->IsActive();
 }
 
 bool Found() {
@@ -122,4 +130,25 @@ TEST(UILoading, OnlyALaterSessionSeesOneBannerDuringTheSearch) {
     UILoading& loading = StartLevel();
     RunSeconds(3);
     EXPECT_TRUE(loading.ShowingAds());
+    EXPECT_FALSE(PromotionShowing()) << "the ad comes first";
+}
+
+TEST(UILoading, WithNoAdReadyThePromotionStandsInUntilTheBattleIsFound) {
+    Launch([] {
+        BootToMenu();
+        RunUntilSaved();
+    });
+    BootToMenu();
+    RunSeconds(2);
+    ASSERT_TRUE(UICrosspromotionRectBanner::Instance() && UICrosspromotionRectBanner::Instance()->Loaded());
+    ModuleData::Load<AdsData>()->adsConfig.enable = false;
+    ASSERT_FALSE(App::Ads().RectangleBannerReady());
+
+    UseLoadingScene(2);
+    UILoading& loading = StartLevel();
+    RunSeconds(1);
+    EXPECT_TRUE(loading.ShowingAds());
+    EXPECT_TRUE(PromotionShowing());
+    ASSERT_TRUE(RunUntil(Found, 3));
+    EXPECT_FALSE(PromotionShowing());
 }

@@ -58,6 +58,15 @@ TEST(VideoBonusPopup, ShowsTheGroupOfItsGiftAndUsesTheOfferUp) {
     EXPECT_EQ(Ref(popup.Owner().FindDescendant("Weapon"))->Require<Label>().Text(), Item("wasp").Title());
 }
 
+TEST(VideoBonusPopup, WithoutAGiftItClosesAtOnceAndCallsItsCloser) {
+    UIVideoBonusPopup& popup = Popup();
+    int closed = 0;
+    popup.Show(VideoGift{nullptr, 0}, [&closed](UIPopupWindow&) { ++closed; });
+    RunSeconds(1);
+    EXPECT_FALSE(popup.Showing());
+    EXPECT_EQ(closed, 1);
+}
+
 TEST(VideoBonusPopup, AWatchedVideoGrantsTheGiftEvenWithThePopupGoneAndADeclineNothing) {
     UIVideoBonusPopup& popup = Popup();
     ItemData& keys = Item("keys");

@@ -109,12 +109,12 @@ TEST(UITDMFinish, NamesEveryPlace) {
 TEST_F(Results, AFirstPlaceWinPaysItsPlaceItsStreaksAndFiveKeysOnceAtOpening) {
     PlayRound(3, 1, winnerFeats);
     EXPECT_EQ(Window().MyRank(), 0);
-    EXPECT_EQ(Gained(), 480 + 3 * 10 + 10 + 20);
+    EXPECT_EQ(Gained(), 480 + 3 * 3 + 2 + 4);
     EXPECT_EQ(KeysGained(), 5);
     std::vector<std::string> lines;
     for (const FinishUIRewardItem& line : Window().DetailRewards())
         lines.push_back(fmt::format("{} {}x{}={}", line.Name, line.Quantity, line.Prize, line.SubTotal));
-    EXPECT_THAT(lines, ElementsAre("KILL 3x10=30", "HEADSHOT 1x10=10", "DOUBLE KILL 1x20=20"));
+    EXPECT_THAT(lines, ElementsAre("KILL 3x3=9", "HEADSHOT 1x2=2", "DOUBLE KILL 1x4=4"));
 
     const SceneStatisticData& played = App::User().Statistics().ScenesStatistics.back();
     EXPECT_EQ(played.SceneName, "WalledRound");
@@ -124,10 +124,10 @@ TEST_F(Results, AFirstPlaceWinPaysItsPlaceItsStreaksAndFiveKeysOnceAtOpening) {
 
     ToTheReward();
     EXPECT_EQ(Text("PlaceName"), "1ST PLACE");
-    EXPECT_EQ(Text("TotalCoins"), "540");
+    EXPECT_EQ(Text("TotalCoins"), "495");
     EXPECT_EQ(Text("TotalKeys"), "5");
     EXPECT_EQ(Window().Owner().FindDescendant("Lines")->ChildCount(), 3);
-    EXPECT_EQ(Gained(), 540) << "walking through the steps pays nothing more";
+    EXPECT_EQ(Gained(), 495) << "walking through the steps pays nothing more";
 }
 
 TEST_F(Results, ADrawIsALossAndStaysOnEachStepUntilContinued) {
@@ -155,20 +155,20 @@ TEST_F(Results, AWatchedVideoDoublesTheRewardOnceAndASkippedOneNot) {
     Window().OnDoubleRewardClick();
     Play("wait 1\ntap SkipAd");
     RunSeconds(1);
-    EXPECT_EQ(Gained(), 540);
-    EXPECT_EQ(Text("TotalCoins"), "540");
+    EXPECT_EQ(Gained(), 495);
+    EXPECT_EQ(Text("TotalCoins"), "495");
     ASSERT_TRUE(offer.IsActive()) << "a skipped video may be tried again";
 
     ASSERT_TRUE(RunUntil([] { return App::Ads().CanShowIncentivizedVideo(); }));
     Window().OnDoubleRewardClick();
     RunSeconds(7);
-    EXPECT_EQ(Gained(), 1080);
+    EXPECT_EQ(Gained(), 990);
     EXPECT_EQ(KeysGained(), 10);
-    EXPECT_EQ(Text("TotalCoins"), "1080");
+    EXPECT_EQ(Text("TotalCoins"), "990");
     EXPECT_FALSE(offer.IsActive());
     Window().OnDoubleRewardClick();
     RunSeconds(7);
-    EXPECT_EQ(Gained(), 1080);
+    EXPECT_EQ(Gained(), 990);
 }
 
 TEST_F(Results, AVideoThatEndsAfterTheWindowHasGoneStillPays) {
@@ -178,7 +178,7 @@ TEST_F(Results, AVideoThatEndsAfterTheWindowHasGoneStillPays) {
     Window().OnDoubleRewardClick();
     Scene::LoadNow("test/Empty");
     RunSeconds(7);
-    EXPECT_EQ(Gained(), 1080);
+    EXPECT_EQ(Gained(), 990);
 }
 
 TEST_F(Results, GoesHomeOnceAfterItsCountdownOrAtTheNextContinue) {

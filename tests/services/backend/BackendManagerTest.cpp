@@ -141,6 +141,8 @@ TEST_F(BackendTest, OnlyARejectedLoginIsDropped) {
     backend.ClientUpdateStatistic("Kills", 1, std::ref(reply));
     EXPECT_EQ(Answered().error, "ConnectionError");
     EXPECT_TRUE(backend.Authenticated());
+    backend.ClientUpdateUserAvatarUrl("3", std::ref(reply));
+    EXPECT_EQ(Answered().error, "ConnectionError") << "a refused avatar is answered too";
 
     Network::SetReachability(Network::Reachability::Lan);
     Database(Home::ServicesFolder() / "backend.sqlite").Run("UPDATE players SET banned = 1");

@@ -12,6 +12,12 @@ void GridLayout::Describe(Type<GridLayout>& type) {
         .Field("rows", &GridLayout::_rows);
 }
 
+void GridLayout::SetCell(Vec2 cell) {
+    if (cell == _cell) return;
+    _cell = cell;
+    Rectangle().Invalidate();
+}
+
 float GridLayout::NaturalWidth() const {
     const int count = static_cast<int>(Items().size());
     return Extent(Shape(count, Math::Infinity), _cell).x + _padding.Total().x;

@@ -15,6 +15,9 @@ public:
     float NaturalHeight(float width) const override;
     void Arrange(const Rect& area) const override;
 
+    Vec2 Cell() const { return _cell; }
+    void SetCell(Vec2 cell);
+
 private:
     /// The columns and rows that this many children take when the grid is this wide inside its padding.
     glm::ivec2 Shape(int count, float width) const;

@@ -23,6 +23,8 @@ JointRules::Row Turn(Vec3 axis) {
 
 JointRules::JointRules(const Joint& joint, Motion* own, Motion* other)
     : own(own), other(other), _anchor(joint.WorldAnchor()), _otherAnchor(joint.WorldConnectedAnchor()) {
+    if (own) _ownArm = _anchor - own->CenterOfMass();
+    if (other) _otherArm = _otherAnchor - other->CenterOfMass();
     joint.AddRules(*this);
 }
 
@@ -75,9 +77,7 @@ void JointRules::Pull(float slack, float spring, float damper) {
 }
 
 JointRules::Row JointRules::Slide(Vec3 direction) const {
-    const Vec3 ownArm = own ? _anchor - own->CenterOfMass() : Vec3(0);
-    const Vec3 otherArm = other ? _otherAnchor - other->CenterOfMass() : Vec3(0);
-    return {direction, Math::Cross(ownArm, direction), -Math::Cross(otherArm, direction), 0, Range::Any()};
+    return {direction, Math::Cross(_ownArm, direction), -Math::Cross(_otherArm, direction), 0, Range::Any()};
 }
 
 /// How far along a row the joint may get in the coming step. A fast body may be struck and turned hard within the step,

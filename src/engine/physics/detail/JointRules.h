@@ -52,6 +52,7 @@ private:
     void Add(const Row& row) { _rows.at(_count++) = row; }
 
     Vec3 _anchor, _otherAnchor;
+    Vec3 _ownArm{0}, _otherArm{0};  ///< From each end's centre of mass to its anchor.
     std::array<Row, 9> _rows;
     std::size_t _count = 0;
 };

@@ -49,6 +49,7 @@ public:
 
     // A fixed step, in order.
     Actor& AsActor();
+    bool HasActor() const { return _actor != nullptr; }
     void BeginStep();
     /// Takes the solver's result, and mends what the solver gets wrong: stretched joints and skipped walls.
     void SettleStep();
@@ -63,6 +64,11 @@ public:
     Vec3 velocity{0}, spin{0};
     std::vector<Solid*> solids;  ///< By serial.
     std::vector<Joint*> joints;
+    /// What lay near its solids at the start of the step numbered `nearbyStep`: the solids, in the order a walk of the
+    /// trees meets them, and the clusters, whose members are looked at when they are needed.
+    std::vector<Solid*> nearbySolids;
+    std::vector<Cluster*> nearbyClusters;
+    std::int64_t nearbyStep = -1;
 
 private:
     Placement ObjectPlacement() const;

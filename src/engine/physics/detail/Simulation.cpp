@@ -72,6 +72,7 @@ void Simulation::WakeWithin(const Bounds& bounds) {
 }
 
 void Simulation::MoveBodies() {
+    ++_step;
     _neighbours.clear();
     // By index: the list grows.
     for (std::size_t index = 0; index < _awake.size(); ++index) WakeNeighbours(*_awake[index]);
@@ -105,15 +106,90 @@ void Simulation::WakeNeighbours(Motion& motion) {
     const std::vector<Solid*>& parts = motion.AsActor().solids;
     if (parts.empty()) return;
 
+    Space& space = Space::Get();
+    space.CatchUp();
+    if (motion.nearbyStep != _step) FindNearby(motion);
+
     const Solid& own = *parts[0];
-    Bounds bounds;
-    for (const Solid* part : parts) bounds.Include(part->bounds);
-    Space::Get().Visit(Area{Grown(bounds, Nearby)}, own.meets, [&](Solid& solid) {
+    const auto meet = [&](Solid& solid) {
         if (IsMoving(solid) || !Collide(own, solid)) return;
 
         if (solid.motion && motion.IsLively()) solid.motion->Rouse();
         _neighbours.push_back(&solid);
+    };
+    for (Solid* solid : motion.nearbySolids) meet(*solid);
+
+    // As `Space::Visit` does: a cluster's members are posed only when it is near.
+    Bounds bounds;
+    for (const Solid* part : parts) bounds.Include(part->bounds);
+    const Area area{Grown(bounds, Nearby)};
+    for (Cluster* cluster : motion.nearbyClusters) {
+        if (!(cluster->layers & own.meets).bits || !area.Touches(cluster->bounds) || !area.Touches(cluster->sphere))
+            continue;
+
+        for (Solid* solid : cluster->members) {
+            if (!(solid->layers & own.meets).bits || !solid->IsPresent() || solid->IsTrigger()) continue;
+
+            solid->Place();
+            if (solid->shape && area.Touches(solid->bounds)) meet(*solid);
+        }
+    }
+}
+
+void Simulation::FindNearby(Motion& first) {
+    // Everything joined to an awake body wakes in this step, unless forces do not move it.
+    _group.assign(1, &first);
+    for (std::size_t index = 0; index < _group.size(); ++index) {
+        for (const Joint* joint : _group[index]->joints) {
+            Motion* other = _group[index]->Across(*joint);
+            if (other && other->IsDynamic() && other->nearbyStep != _step && std::ranges::count(_group, other) == 0)
+                _group.push_back(other);
+        }
+    }
+
+    // One whose actor is yet to be built has its solids placed when it is, and looks for itself.
+    std::erase_if(_group, [&](const Motion* motion) { return motion != &first && !motion->HasActor(); });
+    _groupAreas.clear();
+    Bounds all;
+    LayerMask meets;
+    for (Motion* motion : _group) {
+        motion->nearbyStep = _step;
+        motion->nearbySolids.clear();
+        motion->nearbyClusters.clear();
+        Bounds bounds;
+        for (const Solid* part : motion->AsActor().solids) bounds.Include(part->bounds);
+        _groupAreas.push_back(Grown(bounds, Nearby));
+        if (motion->AsActor().solids.empty()) continue;
+
+        all.Include(_groupAreas.back());
+        meets = meets | motion->AsActor().solids[0]->meets;
+    }
+    if (all.IsEmpty()) return;
+
+    // The walk meets the solids in the same order as a walk for any one of them would.
+    _nearby.clear();
+    Space::Get().VisitLeaves(Area{all}, meets, [&](Occupant& occupant) {
+        Solid* solid = occupant.isCluster ? nullptr : &static_cast<Solid&>(occupant);
+        if (!solid) {
+            _nearby.emplace_back(nullptr, &static_cast<Cluster&>(occupant));
+        } else if (solid->IsPresent() && !solid->IsTrigger()) {
+            _nearby.emplace_back(solid, nullptr);
+        }
     });
+    for (std::size_t index = 0; index < _group.size(); ++index) {
+        Motion& motion = *_group[index];
+        if (motion.AsActor().solids.empty()) continue;
+
+        const LayerMask own = motion.AsActor().solids[0]->meets;
+        const Area area{_groupAreas[index]};
+        for (const auto& [solid, cluster] : _nearby) {
+            if (cluster) {
+                motion.nearbyClusters.push_back(cluster);
+            } else if ((solid->layers & own).bits && area.Touches(solid->bounds)) {
+                motion.nearbySolids.push_back(solid);
+            }
+        }
+    }
 }
 
 void Simulation::CollectJoints() {

@@ -39,6 +39,9 @@ private:
     void AnswerMoves();
     void MoveBodies();
     void WakeNeighbours(Motion& motion);
+    /// Finds what lies near a motion and near each motion that wakes with it through joints, with one walk of the trees
+    /// for them all.
+    void FindNearby(Motion& first);
     void CollectJoints();
     void TestTriggers();
 
@@ -56,6 +59,10 @@ private:
     std::vector<Solid*> _neighbours;
     std::vector<JointRules> _joints;
     std::vector<Contact> _found;
+    std::vector<Motion*> _group;
+    std::vector<Bounds> _groupAreas;
+    std::vector<std::pair<Solid*, Cluster*>> _nearby;
+    std::int64_t _step = 0;
 };
 
 }  // namespace Engine::Physics

@@ -63,10 +63,10 @@ void Patrol::AICycle() {
             "No patrol nodes set!  Please set the array in the inspector, via script, or change the AI's non-engaging "
             "behavior");
     }
-    if (_haveAPatrolTarget) {
-        _haveAPatrolTarget = !IsWithin(targetVector, Position(), baseScript->closeEnoughToPatrolNodeDist);
-        return;
-    }
+    // Near the node it heads for, it takes the next one at once.
+    const float closeEnough = baseScript->closeEnoughToPatrolNodeDist;
+    if (_haveAPatrolTarget) _haveAPatrolTarget = !IsWithin(targetVector, Position(), closeEnough);
+    if (_haveAPatrolTarget) return;
 
     const Object* node = nodes[_currentPatrolIndex % nodes.size()];
     _currentPatrolIndex = (_currentPatrolIndex + 1) % nodes.size();

@@ -59,12 +59,14 @@ void BaseScript::Describe(Type<BaseScript>& type) {
         .Field("dodgingClearHeight", &BaseScript::dodgingClearHeight)
         .Field("canMelee", &BaseScript::_canMelee)
         .Field("meleeDamage", &BaseScript::_meleeDamage)
+        .Field("timeBetweenMelees", &BaseScript::_timeBetweenMelees)
         .Field("meleeRange", &BaseScript::_meleeRange)
         .Field("timeUntilMeleeDamageIsDealt", &BaseScript::_timeUntilMeleeDamageIsDealt)
         .Field("shouldRunFromGrenades", &BaseScript::_shouldRunFromGrenades)
         .Field("distToRunFromGrenades", &BaseScript::distToRunFromGrenades)
         .Field("canUseDynamicObject", &BaseScript::_canUseDynamicObject)
         .Field("canParkour", &BaseScript::_canParkour)
+        .Field("staggerSpeed", &BaseScript::_staggerSpeed)
         .Field("staggerTime", &BaseScript::staggerTime)
         .Field("minDistRequiredToStagger", &BaseScript::minDistRequiredToStagger)
         .Field("grenadeDelay", &BaseScript::grenadeDelay)
@@ -74,6 +76,7 @@ void BaseScript::Describe(Type<BaseScript>& type) {
         .Readout("inCover", &BaseScript::inCover)
         .Readout("foundDynamicCover", &BaseScript::foundDynamicCover)
         .Readout("currentBehaviour", &BaseScript::_currentBehaviour)
+        .Readout("lastHeardNoisePos", &BaseScript::lastHeardNoisePos)
         .Method("SetWaveSpawner", &BaseScript::SetWaveSpawner);
 }
 

@@ -198,6 +198,8 @@ private:
     float _meleeDamage = 100, _meleeRange = 2, _timeUntilMeleeDamageIsDealt = 0.2f;
     bool _shouldRunFromGrenades = true, _canUseDynamicObject = true, _canParkour = false;
     float _timeUntilBodyIsDestroyedAfterDeath = 60;
+    // Kept for templates that set them; a melee waits for its clip, and a stagger for its own time.
+    float _timeBetweenMelees = 2, _staggerSpeed = 4;
 
     Engine::Ref<AIAgent> _agent;
     Engine::Ref<TargetScript> _myTargetScript;

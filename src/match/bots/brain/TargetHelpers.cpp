@@ -49,7 +49,9 @@ void TeamChanger::OnFrame() {
 REGISTER_TYPE(SoundMaker);
 
 void SoundMaker::Describe(Type<SoundMaker>& type) {
-    type.Field("radius", &SoundMaker::_radius).Field("teamsThatShouldHear", &SoundMaker::_teamsThatShouldHear);
+    type.Field("radius", &SoundMaker::_radius)
+        .Field("teamsThatShouldHear", &SoundMaker::_teamsThatShouldHear)
+        .Field("delayTime", &SoundMaker::_delayTime);
 }
 
 void SoundMaker::OnFirstFrame() {

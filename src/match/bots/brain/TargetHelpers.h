@@ -43,6 +43,7 @@ private:
 
     float _radius = 40;  ///< Metres.
     std::vector<int> _teamsThatShouldHear;
+    float _delayTime = 1;  ///< Kept for scenes that set it; the sound is made at once.
 };
 
 }  // namespace Ostrel

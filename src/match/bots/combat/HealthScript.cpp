@@ -175,7 +175,7 @@ void HealthScript::CreditKill(const DamageData& record) {
     const AIAgent& victim = *_myAIBaseScript->Agent();
     const auto report = [&](const std::string& killerCountryCode) {
         if (KillFeedManager* feed = KillFeedManager::Instance())
-            feed->SendKillMessageEvent(killer.Name, victim.AIName(), record.GunId.Get(), killer.Team, victim.AITeam,
+            feed->SendKillMessageEvent(killer.Name, victim.ShownName(), record.GunId.Get(), killer.Team, victim.AITeam,
                                        record.IsHeadShot(), killerCountryCode, victim.AICountryCode);
     };
     if (!killer.IsRealPlayer) {
@@ -189,7 +189,7 @@ void HealthScript::CreditKill(const DamageData& record) {
     if (GameManagerMultiPlayer* match = GameManagerMultiPlayer::Instance())
         match->SetPoint(1, GameMode::TDM, killer.Team);
     EventHandler::FireLocalKillEvent({.Killer = QMNetwork::NickName(),
-                                      .Killed = _myAIBaseScript->Agent()->AIName(),
+                                      .Killed = _myAIBaseScript->Agent()->ShownName(),
                                       .KillMethod = record.GunId ? record.GunId->GetDisplayName() : "",
                                       .ByHeadshot = record.IsHeadShot()});
 }

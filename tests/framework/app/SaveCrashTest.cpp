@@ -1,0 +1,209 @@
+#include <sys/resource.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <random>
+
+#include "platform/Disk.h"
+#include "platform/Home.h"
+#include "progression/profile/ProfileData.h"
+#include "support/Boot.h"
+
+using namespace Engine;
+using namespace QMFramework;
+using namespace Testing;
+
+namespace {
+
+/// A launch of the game in a process of its own that the test can kill at any moment. It boots on the test's home and
+/// then saves generation after generation, each its coins, and tells each one once it is written.
+class SavingLaunch {
+public:
+    SavingLaunch() {
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        std::fflush(nullptr);
+        _process = fork();
+        if (_process == 0) {
+            close(ends[0]);
+            Run(ends[1]);
+        }
+        close(ends[1]);
+        _from = ends[0];
+    }
+    SavingLaunch(const SavingLaunch&) = delete;
+    ~SavingLaunch() { close(_from); }
+
+    /// The generation it found at its start: none for a new game.
+    std::optional<int> Booted() {
+        const std::optional<int> told = Next();
+        EXPECT_TRUE(told) << "the launch ended before it had booted";
+        return told && *told >= 0 ? told : std::nullopt;
+    }
+
+    /// Waits until it tells that it has written a generation, and gives that.
+    std::optional<int> Written() {
+        const std::optional<int> told = Next();
+        EXPECT_TRUE(told) << "the launch ended before it had saved";
+        return told;
+    }
+
+    /// Kills it, and gives the last generation that it told had been written, if any.
+    std::optional<int> Kill() {
+        kill(_process, SIGKILL);
+        int status = 0;
+        waitpid(_process, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "the launch ended by itself with " << status;
+        std::optional<int> last;
+        while (const std::optional<int> told = Next()) last = told;
+        return last;
+    }
+
+private:
+    [[noreturn]] static void Run(int to) {
+        BootApp();
+        const int found = App::FirstSession() ? -1 : App::User().SoftCurrency();
+        Tell(to, found);
+        for (int generation = std::max(found, 0) + 1;; ++generation) {
+            App::User().SetSoftCurrency(generation);
+            // Not by the data version: the cloud copy's answer may set that back.
+            while (SavedRoot()["User"]["SoftCurrency"].AsInt() != generation) RunFrames();
+            Tell(to, generation);
+        }
+    }
+
+    static void Tell(int to, int number) {
+        if (write(to, &number, sizeof number) != sizeof number) _exit(3);
+    }
+
+    std::optional<int> Next() {
+        int number = 0;
+        return read(_from, &number, sizeof number) == sizeof number ? std::optional(number) : std::nullopt;
+    }
+
+    pid_t _process = -1;
+    int _from = -1;
+};
+
+/// How many kills; a long run asks for more.
+int Kills() {
+    const char* asked = std::getenv("KESTRAVA_SAVE_KILLS");
+    return asked ? std::max(1, std::atoi(asked)) : 40;
+}
+
+}  // namespace
+
+// A kill lands anywhere in a write: the temporary file, its sync, either rename, or the data version's store.
+TEST(SaveCrash, AKillWhileSavingLeavesTheLastOrThePreviousGenerationNeverANewGame) {
+    std::mt19937 random(std::random_device{}());
+    std::optional<int> written;
+    for (int launch = 0, kills = Kills(); launch <= kills; ++launch) {
+        SavingLaunch game;
+        const std::optional<int> found = game.Booted();
+        if (launch == 0) {
+            EXPECT_FALSE(found) << "the first launch finds a new home";
+        } else {
+            ASSERT_TRUE(found) << "a new game after kill " << launch;
+            // Told is written; the kill may have come after a write and before its telling.
+            EXPECT_TRUE(*found == written.value_or(0) || *found == written.value_or(0) + 1)
+                << "found generation " << *found << " after " << written.value_or(0) << " was written, kill " << launch;
+            written = *found;
+        }
+        if (launch == kills) break;
+
+        // The kill comes among the writes, however fast they are here: within three writes' time after the first.
+        const auto firstWrite = std::chrono::steady_clock::now();
+        written = game.Written();
+        const auto writeTime = std::chrono::steady_clock::now() - firstWrite;
+        const auto longest = std::chrono::duration_cast<std::chrono::microseconds>(3 * writeTime).count();
+        usleep(std::uniform_int_distribution<long>(0, longest)(random));
+        if (const std::optional<int> told = game.Kill()) written = told;
+    }
+}
+
+namespace {
+
+/// The soft limit on the size of a file that this process writes, while it lives. Writes beyond it fail with EFBIG,
+/// part of the way through, as they would on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{std::min(bytes, _before.rlim_max), _before.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &_before); }
+
+private:
+    rlimit _before{};
+};
+
+/// Fills the file system of the home, but for `spare` bytes, while it lives.
+class Filler {
+public:
+    explicit Filler(std::uintmax_t spare) : _file(Platform::Home::DataFolder() / "filler") {
+        std::ofstream out(_file, std::ios::binary);
+        const std::string block(4096, 'x');
+        while (std::filesystem::space(_file.parent_path()).available > spare && out.write(block.data(), block.size()))
+            out.flush();
+    }
+    Filler(const Filler&) = delete;
+    ~Filler() { std::filesystem::remove(_file); }
+
+private:
+    std::filesystem::path _file;
+};
+
+int SavedCoins() {
+    const std::optional<SaveDocument> document = App::GetDocumentFromPath(App::SaveFilePath());
+    return document ? document->Root["User"]["SoftCurrency"].AsInt() : -1;
+}
+
+/// Saves that fail on the way are logged; what was saved before stays, and what changed is saved once it can be.
+template <class Fail>
+void ExpectAFailingDiskLosesNothing(Fail fail) {
+    BootApp();
+    App::User().SetSoftCurrency(1111);
+    RunUntilSaved();
+    ASSERT_EQ(SavedCoins(), 1111);
+    const int version = App::DataVersion();
+    {
+        const auto failing = fail();
+        const LogCapture log;
+        App::User().SetSoftCurrency(2222);
+        RunUntilSaved();
+        EXPECT_THAT(log.errors, testing::Contains(testing::StartsWith("Error writing savegame:")));
+        EXPECT_EQ(App::DataVersion(), version);
+        EXPECT_EQ(SavedCoins(), 1111);
+        EXPECT_FALSE(Platform::Disk::Exists(App::SaveFilePath() += ".bin.tmp"))
+            << "the failed write gives back its room";
+    }
+
+    RunUntilSaved();
+    EXPECT_EQ(SavedCoins(), 2222);
+    EXPECT_EQ(App::DataVersion(), version + 1);
+}
+
+}  // namespace
+
+TEST(SaveCrash, AWriteCutShortLosesNothingThatWasSaved) {
+    ExpectAFailingDiskLosesNothing([] {
+        const std::uintmax_t saveSize = std::filesystem::file_size(App::SaveFilePath() += ".bin");
+        return FileSizeLimit(saveSize / 2);
+    });
+}
+
+// A real full disk needs a small one, such as the tmpfs that the long runs mount as the temporary folder.
+TEST(SaveCrash, AFullDiskLosesNothingThatWasSaved) {
+    struct statvfs disk {};
+    ASSERT_EQ(statvfs(TempFolder().c_str(), &disk), 0);
+    if (disk.f_bavail * disk.f_frsize > 64 << 20) GTEST_SKIP() << "the temporary folder's disk is too large to fill";
+
+    ExpectAFailingDiskLosesNothing([] { return Filler(1024); });
+}
