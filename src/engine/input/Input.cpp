@@ -91,6 +91,7 @@ struct Devices {
 
     void Apply(ReleaseAll) {
         for (Switch& key : keys) key.Set(false);
+        named.ReleaseControls();
         named.FollowKeys(keys);
         for (const PointerChange& pointer : std::exchange(pointersDown, {}))
             pointerChanges.push_back({PointerPhase::Cancel, pointer.id, pointer.position});

@@ -26,7 +26,7 @@ struct WheelTurn {
     float notches;
 };
 
-/// Lets go of every key and pointer, as when the window will not hear of their release.
+/// Lets go of every key, pointer and control hold, as when the window will not hear of their release.
 struct ReleaseAll {};
 
 using DeviceEvent = std::variant<KeyChange, TextEntry, PointerChange, MouseMotion, WheelTurn, ReleaseAll>;

@@ -52,6 +52,14 @@ void NamedInputs::FollowKeys(const Keys& keys) {
     }
 }
 
+void NamedInputs::ReleaseControls() {
+    for (NamedAxis& axis : axes) axis.value = axis.motion = 0;
+    for (NamedButton& button : buttons) {
+        button.byControl = false;
+        button.Update();
+    }
+}
+
 void NamedInputs::AddMouseMotion(Vec3 pixelsAndNotches) {
     for (NamedAxis& axis : axes) axis.motion += Math::Dot(axis.perMouseUnit, pixelsAndNotches);
 }

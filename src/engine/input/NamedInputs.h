@@ -40,6 +40,8 @@ public:
     NamedButton& ButtonNamed(std::string_view name);
 
     void FollowKeys(const Keys& keys);
+    /// Drops what controls and code have set, as their pointers are cancelled too.
+    void ReleaseControls();
     void AddMouseMotion(Vec3 pixelsAndNotches);
 
     std::vector<NamedAxis> axes;

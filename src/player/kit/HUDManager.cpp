@@ -50,9 +50,11 @@ void HUDManager::OnLateFrame() {
 
         if (lastWeaponID) {
             WeaponProcessing(lastWeaponID->LocalizedDisplayName(), lastWeaponID->GetImage());
-            // A model without rounds of its own shows none.
-            AmmoProcessing(weaponReloading ? weaponReloading->GetBulletCount() : 0,
-                           weaponReloading ? weaponReloading->GetClipCount() : 0);
+            if (weaponReloading) {
+                AmmoProcessing(weaponReloading->GetBulletCount(), weaponReloading->GetClipCount());
+            } else {
+                HideAmmo();
+            }
         } else {
             WeaponProcessing("Empty", nullptr);
             AmmoProcessing(0, 0);
@@ -84,6 +86,15 @@ void HUDManager::AmmoProcessing(int bullets, int clips) {
         components.bulletCount->SetText(std::to_string(bullets));
     if (clips != std::exchange(lastClipCount, clips) && components.clipCount)
         components.clipCount->SetText(std::to_string(clips));
+}
+
+void HUDManager::HideAmmo() {
+    // A knife or a grenade has no rounds to count, and "0" would read as a weapon that cannot be used.
+    if (lastBulletCount == NoCount && lastClipCount == NoCount) return;
+
+    if (components.bulletCount) components.bulletCount->SetText({});
+    if (components.clipCount) components.clipCount->SetText({});
+    lastBulletCount = lastClipCount = NoCount;
 }
 
 void HUDManager::DisplayHUD(bool display) {

@@ -62,6 +62,10 @@ private:
     void OnLateFrame() override;
 
     void RememberWeapon(WeaponID* weapon);
+    /// Blanks the counts for a weapon without rounds of its own, so that the next one writes its counts afresh.
+    void HideAmmo();
+
+    static constexpr int NoCount = -1;
 
     Engine::Ref<Engine::Object> player;
     HUDComponents components;

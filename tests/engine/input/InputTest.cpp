@@ -81,6 +81,18 @@ TEST(Input, AxesAddKeysToControlsAndMotionLastsOneFrame) {
     EXPECT_EQ(Input::AxisValue("Mouse Y"), 0);
 }
 
+TEST(Input, ReleasingAllLetsGoOfKeysAndOfWhatControlsHold) {
+    Input::Inject(Input::KeyChange{Key::A, true});
+    Input::SetButton("Fire", true);
+    Input::SetAxis("Mouse X", 2);
+    RunFrames();
+    Input::Inject(Input::ReleaseAll{});
+    RunFrames();
+    EXPECT_FALSE(Input::IsHeld("Fire"));
+    EXPECT_EQ(Input::AxisValue("Horizontal"), 0);
+    EXPECT_EQ(Input::AxisValue("Mouse X"), 0);
+}
+
 TEST(Input, TheMouseLooksAndFiresOnlyWhileCaptured) {
     const struct {
         bool window, touchMode, captured;

@@ -100,3 +100,21 @@ TEST_F(KitRespawn, TheHudShowsHealthWeaponAndRoundsAndEmptyHands) {
     hud.HideMessage();
     EXPECT_FALSE(Showing("MessageWindow"));
 }
+
+TEST_F(KitRespawn, TheHudShowsNoCountForAWeaponWithoutRounds) {
+    DestroyNow(player);
+    player = &Testing::Spawn(R"({"from": "test/KitPlayer", "position": [0, 0.92, -2], "set": {
+        "FPCamera:children": [{"from": "test/Knife"}],
+        "SimpleInventory.slots": [{"key": "Digit1", "weapon": "weapons/ids/Ranger"},
+                                  {"key": "Digit5", "weapon": "test/Knife"}]}})");
+    Run(1);
+    Tap(Key::Digit5);
+    Run(1);
+    EXPECT_NE(Text("HeldWeaponName"), "Ranger");
+    EXPECT_EQ(Text("BulletCount"), "");
+    EXPECT_EQ(Text("ClipCount"), "");
+
+    Tap(Key::Digit1);
+    Run(1);
+    EXPECT_EQ(Text("BulletCount"), "36");
+}
