@@ -4,6 +4,8 @@ namespace Engine {
 namespace {
 
 constexpr int LargestSide = 4096;
+/// Edited areas that are remembered before all of it counts as changed.
+constexpr std::size_t MostAreaEdits = 256;
 
 float LatticeValue(int x, int y, int seed) {
     std::uint32_t hash = x * 0x9E3779B1u ^ y * 0x85EBCA77u ^ seed * 0xC2B2AE3Du;
@@ -59,7 +61,8 @@ void Texture::MakeTarget(int width, int height) {
     _isTarget = true;
     _size = {width, height};
     _image.reset();
-    ++_revision;
+    _wholeRevision = ++_revision;
+    _areaEdits.clear();
 }
 
 const Image& Texture::Pixels() const {
@@ -73,8 +76,29 @@ const Image& Texture::Pixels() const {
 
 Image& Texture::Edit() {
     Pixels();
-    ++_revision;
+    _wholeRevision = ++_revision;
+    _areaEdits.clear();
     return *_image;
+}
+
+Image& Texture::EditArea(const Rect& area) {
+    if (_areaEdits.size() == MostAreaEdits) return Edit();
+
+    Pixels();
+    _areaEdits.push_back({++_revision, area});
+    return *_image;
+}
+
+std::optional<Rect> Texture::ChangedSince(int revision) const {
+    if (revision < _wholeRevision || revision > _revision) return std::nullopt;
+
+    Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (const AreaEdit& edit : _areaEdits) {
+        if (edit.revision <= revision) continue;
+        min = glm::min(min, edit.area.min);
+        max = glm::max(max, edit.area.Max());
+    }
+    return min.x > max.x ? Rect{} : Rect{min, max - min};
 }
 
 void Texture::ReadSvg(const Reader& in) {

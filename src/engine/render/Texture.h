@@ -38,8 +38,13 @@ public:
     const Image& Pixels() const;
     /// The pixels, to change or replace before the next picture is drawn.
     Image& Edit();
+    /// The pixels, to change within an area, in pixels from the top left, before the next picture is drawn. Only
+    /// that area reaches the graphics card again.
+    Image& EditArea(const Rect& area);
     /// Rises with each change.
     int Revision() const { return _revision; }
+    /// What the changes after a revision cover, or none when they may cover more than areas that were named.
+    std::optional<Rect> ChangedSince(int revision) const;
 
 private:
     void ReadSvg(const Reader& in);
@@ -53,8 +58,16 @@ private:
     Sampling _sampling = Sampling::Tiling;
     bool _isTarget = false;
 
+    /// An area edited, and the revision that the edit made.
+    struct AreaEdit {
+        int revision;
+        Rect area;
+    };
+
     mutable std::optional<Image> _image;
     int _revision = 0;
+    int _wholeRevision = 0;            ///< The latest revision that may have changed any pixel.
+    std::vector<AreaEdit> _areaEdits;  ///< Those since then.
 };
 
 }  // namespace Engine

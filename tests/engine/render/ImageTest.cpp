@@ -1,4 +1,5 @@
 #include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 
 #include "support/Testing.h"
 
@@ -29,4 +30,23 @@ TEST(Image, ADrawingFillsTheSizeAskedFor) {
         EXPECT_EQ(image.At(0, image.Height() - 1).a, 0);
     }
     EXPECT_FALSE(Image::FromSvg("no drawing"));
+}
+
+TEST(Texture, RemembersTheAreasEditedSinceARevision) {
+    Texture texture(Image(8, 8));
+    const int start = texture.Revision();
+    texture.EditArea({{1, 1}, {2, 2}});
+    const int afterFirst = texture.Revision();
+    texture.EditArea({{4, 0}, {1, 5}});
+
+    EXPECT_EQ(texture.ChangedSince(start), (Rect{{1, 0}, {4, 5}}));
+    EXPECT_EQ(texture.ChangedSince(afterFirst), (Rect{{4, 0}, {1, 5}}));
+    EXPECT_EQ(texture.ChangedSince(texture.Revision()), Rect{});
+
+    texture.Edit();
+    const int afterWhole = texture.Revision();
+    texture.EditArea({{0, 0}, {1, 1}});
+    EXPECT_EQ(texture.ChangedSince(afterFirst), std::nullopt);
+    EXPECT_EQ(texture.ChangedSince(afterWhole), (Rect{{0, 0}, {1, 1}}));
+    EXPECT_EQ(texture.ChangedSince(texture.Revision() + 1), std::nullopt);
 }

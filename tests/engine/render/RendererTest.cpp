@@ -141,6 +141,22 @@ TEST_F(Drawing, SheetsShowEditedAndCameraDrawnTexturesUprightAndClipped) {
     EXPECT_EQ(ColorAt(image, {110, 30}), Black);
 }
 
+TEST_F(Drawing, AnEditedAreaOfATextureShowsBesideWhatWasThere) {
+    Texture texture(Image(2, 2, Pixel::From(Colors::Red)));
+    Screen::SetPainter(Screen::Sheet::Canvas, [&](DrawList& list) {
+        list.AddRect(&texture, {{0, 0}, Screen::Size()}, Colors::White);
+    });
+    Renderer::Capture();
+    texture.EditArea({{1, 0}, {1, 1}}).At(1, 0) = Pixel::From(Colors::Blue);
+    texture.EditArea({{0, 1}, {1, 1}}).At(0, 1) = Pixel::From(Colors::Green);
+
+    const Image image = Renderer::Capture();
+    EXPECT_EQ(ColorAt(image, {10, 110}), Red);
+    EXPECT_EQ(ColorAt(image, {150, 110}), Blue);
+    EXPECT_EQ(ColorAt(image, {10, 10}), Green);
+    EXPECT_EQ(ColorAt(image, {150, 10}), Red);
+}
+
 TEST_F(Drawing, APictureFramesItsSubjectOnAClearGround) {
     Content::AddFile("models/Gun.json",
                      R"({"shapes": [{"box": [0.1, 1, 1]}, {"box": [0.1, 0.4, 3], "at": [0, 0.3, 2]}]})");

@@ -26,7 +26,7 @@ GlyphAtlas::Cell GlyphAtlas::Pack(const Font::Coverage& coverage) {
     if (_next.x + size.x > PageSize.x) _next = {0, _next.y + std::exchange(_rowHeight, 0)};
     if (_pages.empty() || _next.y + size.y > PageSize.y) AddPage();
 
-    Image& page = _pages.back()->Edit();
+    Image& page = _pages.back()->EditArea({_next, size});
     const glm::ivec2 corner = _next + Margin;
     for (int index = 0; const std::uint8_t alpha : coverage.pixels) {
         page.At(corner.x + index % coverage.size.x, corner.y + index / coverage.size.x).a = alpha;

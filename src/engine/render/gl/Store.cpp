@@ -23,13 +23,41 @@ void Upload(GLuint name, const Texture& texture) {
     if (texture.SamplingMode() != Texture::Sampling::Flat) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+/// Sends an area of pixels that changed since the texture was sent, instead of all of them.
+void UploadArea(GLuint name, const Texture& texture, const Rect& area) {
+    const Image& image = texture.Pixels();
+    const glm::ivec2 size(image.Size());
+    const glm::ivec2 min = glm::clamp(glm::ivec2(glm::floor(area.min)), glm::ivec2(0), size);
+    const glm::ivec2 max = glm::clamp(glm::ivec2(glm::ceil(area.Max())), min, size);
+    if (min.x == max.x || min.y == max.y) return;
+
+    std::vector<Pixel> pixels;
+    pixels.reserve(static_cast<std::size_t>((max.x - min.x) * (max.y - min.y)));
+    for (int y = min.y; y < max.y; ++y) {
+        for (int x = min.x; x < max.x; ++x) pixels.push_back(Premultiplied(image.At(x, y)));
+    }
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, min.x, min.y, max.x - min.x, max.y - min.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
+    if (texture.SamplingMode() != Texture::Sampling::Flat) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 }  // namespace
 
 void Store::Bind(const Texture& texture) {
     StoredTexture& stored = _textures[{texture.Identity(), &texture}];
     if (stored.surface) return glBindTexture(GL_TEXTURE_2D, stored.surface->Pixels());
 
-    if (std::exchange(stored.revision, texture.Revision()) != texture.Revision()) Upload(stored.name, texture);
+    const int sent = std::exchange(stored.revision, texture.Revision());
+    if (sent != texture.Revision()) {
+        // Glyphs are added to their page one at a time, and sending the whole page each time cost frames.
+        const std::optional<Rect> changed = sent < 0 ? std::nullopt : texture.ChangedSince(sent);
+        if (changed) {
+            UploadArea(stored.name, texture, *changed);
+        } else {
+            Upload(stored.name, texture);
+        }
+    }
     glBindTexture(GL_TEXTURE_2D, stored.name);
 }
 
