@@ -43,14 +43,16 @@ bool RoundHasBegun() {
     return GameRuntime::IsMultiplayer && GameManagerMultiPlayer::Instance()->GameMatchSate == GameMatchState::Playing;
 }
 
-void LeaveToMenu() {
+/// From a menu, a match or a mission; a level that is being searched for or loaded is first let begin.
+void LeaveToMenu(Driver& driver) {
+    Await(driver, "the end of the loading", [] { return Scene::Name() != "Loading"; });
     if (GameRuntime::IsMultiplayer) GameManagerMultiPlayer::Instance()->Leave();
     if (GameManager* mission = GameManager::Instance()) mission->LoadHomeScreen();
 }
 
 void StartMatch(Driver& driver, const Arguments& arguments) {
     const SceneInfo scene = ChosenScene(arguments);
-    LeaveToMenu();
+    LeaveToMenu(driver);
     Await(driver, "the menu", [] { return Scene::Name() == "Menu"; });
 
     App::SetSelectedScene(&scene);
@@ -78,7 +80,7 @@ void StartMission(Driver& driver, const Arguments& arguments) {
     if (level < 1 || level > chosen.CurrentLevel() + 1 || level != std::floor(level))
         throw Failure(fmt::format("level {} of region {} is not open", level, region));
 
-    LeaveToMenu();
+    LeaveToMenu(driver);
     Await(driver, "the menu", [] { return Scene::Name() == "Menu"; });
 
     App::LoadingMission(chosen, static_cast<int>(level) - 1);
