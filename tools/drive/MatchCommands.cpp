@@ -1,5 +1,6 @@
 #include "drive/Autopilot.h"
 #include "drive/Driver.h"
+#include "engine/canvas/Inspection.h"
 #include "engine/core/Global.h"
 #include "framework/app/App.h"
 #include "match/bots/AIAgent.h"
@@ -43,9 +44,16 @@ bool RoundHasBegun() {
     return GameRuntime::IsMultiplayer && GameManagerMultiPlayer::Instance()->GameMatchSate == GameMatchState::Playing;
 }
 
-/// From a menu, a match or a mission; a level that is being searched for or loaded is first let begin.
+/// From a menu, a match or a mission; a level that is being searched for or loaded is first let begin, and a
+/// full-screen ad, which holds the game until it is closed, is closed as a player would.
 void LeaveToMenu(Driver& driver) {
     Await(driver, "the end of the loading", [] { return Scene::Name() != "Loading"; });
+    for (const char* close : {"CloseAd", "SkipAd"}) {
+        const auto named = [close](const Inspection::Item& item) {
+            return item.object && item.object->Name() == close;
+        };
+        if (std::ranges::any_of(Inspection::OnScreen(), named)) driver.RunLine(fmt::format("tap {}", close));
+    }
     if (GameRuntime::IsMultiplayer) GameManagerMultiPlayer::Instance()->Leave();
     if (GameManager* mission = GameManager::Instance()) mission->LoadHomeScreen();
 }
