@@ -43,6 +43,13 @@ TEST(Programs, TheSameScriptAndSeedPrintTheSameWithAndWithoutAPicture) {
     EXPECT_NE(play("--seed 8"), first);
 }
 
+TEST(Programs, TheMonkeyFailsWhenAScreenOffersNothingToTap) {
+    const Outcome outcome = Launch("kestrava-drive", "--size 320x180 --fps 30", "scene test/Empty\nmonkey 40\nstats\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.output, "");
+    EXPECT_THAT(outcome.log, HasSubstr("line 2: monkey 40: stranded: nothing to tap in test/Empty for 30 s"));
+}
+
 TEST(Programs, ABadOptionGivesUsageAndFails) {
     for (const char* program : {"kestrava", "kestrava-drive"}) {
         for (const char* options :

@@ -1,5 +1,6 @@
 #include "drive/Autopilot.h"
 #include "drive/Driver.h"
+#include "engine/canvas/Inspection.h"
 #include "engine/core/Global.h"
 #include "framework/app/App.h"
 #include "match/bots/AIAgent.h"
@@ -43,14 +44,23 @@ bool RoundHasBegun() {
     return GameRuntime::IsMultiplayer && GameManagerMultiPlayer::Instance()->GameMatchSate == GameMatchState::Playing;
 }
 
-void LeaveToMenu() {
+/// From a menu, a match or a mission; a level that is being searched for or loaded is first let begin, and a
+/// full-screen ad, which holds the game until it is closed, is closed as a player would.
+void LeaveToMenu(Driver& driver) {
+    Await(driver, "the end of the loading", [] { return Scene::Name() != "Loading"; });
+    for (const char* close : {"CloseAd", "SkipAd"}) {
+        const auto named = [close](const Inspection::Item& item) {
+            return item.object && item.object->Name() == close;
+        };
+        if (std::ranges::any_of(Inspection::OnScreen(), named)) driver.RunLine(fmt::format("tap {}", close));
+    }
     if (GameRuntime::IsMultiplayer) GameManagerMultiPlayer::Instance()->Leave();
     if (GameManager* mission = GameManager::Instance()) mission->LoadHomeScreen();
 }
 
 void StartMatch(Driver& driver, const Arguments& arguments) {
     const SceneInfo scene = ChosenScene(arguments);
-    LeaveToMenu();
+    LeaveToMenu(driver);
     Await(driver, "the menu", [] { return Scene::Name() == "Menu"; });
 
     App::SetSelectedScene(&scene);
@@ -78,7 +88,7 @@ void StartMission(Driver& driver, const Arguments& arguments) {
     if (level < 1 || level > chosen.CurrentLevel() + 1 || level != std::floor(level))
         throw Failure(fmt::format("level {} of region {} is not open", level, region));
 
-    LeaveToMenu();
+    LeaveToMenu(driver);
     Await(driver, "the menu", [] { return Scene::Name() == "Menu"; });
 
     App::LoadingMission(chosen, static_cast<int>(level) - 1);

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/InputEvents.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
 
 using namespace Engine;
 
@@ -14,12 +15,23 @@ namespace {
 
 /// The buttons that end the game: the exit popup's confirmation, and the mission options' exit, which asks nothing.
 constexpr std::array<std::string_view, 2> QuitMethods{"UIExitGamePopup.OnExitGame", "UIOptions.OnBtnExit"};
+/// How long a screen may offer nothing to tap before the player counts as stranded: longer than any loading, ad or
+/// respawn wait.
+constexpr double StrandedAfter = 30;
 constexpr std::array Scribbles{"a", "Zoë 7", "<color=red>", "{0}", "%s\"'\\", "                                "};
 
 /// A player who tries everything, in no order.
 class Monkey {
 public:
-    explicit Monkey(Driver& driver) : _driver(driver), _random(Random::Stream().Bits()) {}
+    explicit Monkey(Driver& driver) : _driver(driver), _random(Random::Stream().Bits()), _lastWayOut(Time::Real()) {}
+
+    /// Fails when the screen has offered no control that it may tap, other than quitting, for a long while.
+    void CheckWayOut() {
+        if (HasWayOut())
+            _lastWayOut = Time::Real();
+        else if (Time::Real() - _lastWayOut > StrandedAfter)
+            throw Failure(fmt::format("stranded: nothing to tap in {} for {} s", Scene::Name(), StrandedAfter));
+    }
 
     void Act() {
         const int roll = _random.Range(0, 100);
@@ -54,6 +66,14 @@ private:
         return true;
     }
 
+    static bool HasWayOut() {
+        return std::ranges::any_of(Inspection::OnScreen(), [](const Inspection::Item& item) {
+            if (item.control.empty()) return false;
+            const std::optional<Vec2> point = Inspection::FreePoint(item);
+            return point && IsSafe(*point);
+        });
+    }
+
     Vec2 Anywhere() { return Vec2{_random.Value(), _random.Value()} * Screen::Size(); }
 
     Vec2 OnSomeControl() {
@@ -78,12 +98,14 @@ private:
 
     Driver& _driver;
     RandomStream _random;
+    double _lastWayOut;
 };
 
 void RunMonkey(Driver& driver, const Arguments& arguments) {
     Monkey monkey(driver);
     for (const double end = Time::Real() + arguments.Seconds(0); Time::Real() < end; monkey.Act()) {
         if (Application::IsQuitting()) throw Failure("the game has quit");
+        monkey.CheckWayOut();
     }
 }
 
