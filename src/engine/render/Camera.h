@@ -49,7 +49,8 @@ public:
     void SetVisibleLayers(LayerMask layers) { _layers = layers; }
     void SetClear(ClearMode mode, const Color& background = Colors::Black);
     Texture* Target() const { return _target; }
-    /// A texture that has been made a target, or null for the screen.
+    /// A texture that has been made a target, or null for the screen. Such a camera draws only in the frames in which a
+    /// canvas shows its texture.
     void SetTarget(Texture* target) { _target = target; }
 
 private:

@@ -141,6 +141,24 @@ TEST_F(Drawing, SheetsShowEditedAndCameraDrawnTexturesUprightAndClipped) {
     EXPECT_EQ(ColorAt(image, {110, 30}), Black);
 }
 
+TEST_F(Drawing, ACameraDrawsIntoItsTextureOnlyInFramesThatShowIt) {
+    Texture target;
+    target.MakeTarget(32, 32);
+    camera.SetTarget(&target);
+    bool shown = false;
+    Screen::SetPainter(Screen::Sheet::Canvas, [&](DrawList& list) {
+        if (shown) list.AddRect(&target, {{0, 0}, {32, 32}}, Colors::White);
+    });
+    Box("Flat", "#FF0000", {0, 0.6f, 2});
+    Renderer::Capture();
+    EXPECT_EQ(Renderer::LastWorkload().drawCalls, 0);
+
+    Box("Flat", "#00FF00", {0, 0.6f, 1});
+    shown = true;
+    EXPECT_EQ(ColorAt(Renderer::Capture(), {16, 26}), Green);
+    EXPECT_GT(Renderer::LastWorkload().drawCalls, 0);
+}
+
 TEST_F(Drawing, AnEditedAreaOfATextureShowsBesideWhatWasThere) {
     Texture texture(Image(2, 2, Pixel::From(Colors::Red)));
     Screen::SetPainter(Screen::Sheet::Canvas, [&](DrawList& list) {

@@ -92,7 +92,13 @@ void Device::DrawScreen(const Destination& destination) {
     Global<Workload>() = {};
     std::vector<Camera*> cameras = Camera::All();
     const auto onScreen = std::ranges::stable_partition(cameras, &Camera::Target);
-    DrawTargets({cameras.begin(), onScreen.begin()});
+    // A texture that no canvas shows in this frame is not worth drawing: it is drawn anew in the frame it shows again.
+    const auto shown = [&](const Camera* camera) {
+        return std::ranges::any_of(
+            _sheets.Batches(), [&](const DrawList::Batch& batch) { return batch.texture.Get() == camera->Target(); });
+    };
+    const auto drawn = std::ranges::stable_partition(cameras.begin(), onScreen.begin(), shown);
+    DrawTargets({cameras.begin(), drawn.begin()});
     DrawCameras(onScreen, destination);
     _flat.Draw(_sheets, destination);
     _store.FreeOrphans();
