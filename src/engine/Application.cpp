@@ -62,10 +62,6 @@ void SetRunsInBackground(bool runs) {
     UpdatePause();
 }
 
-bool RunsInBackground() {
-    return State().runsInBackground;
-}
-
 void SetTargetFrameRate(int rate) {
     State().frameRate = rate > 0 ? rate : DefaultFrameRate;
 }
