@@ -31,7 +31,6 @@ void UpdatePause() {
 
     Audio::SetSuspended(paused);
     if (paused) Input::Inject(Input::ReleaseAll{});
-    Audio::SetSuspended(paused);
     World::Get().TellAll([paused](Component& component) { component.OnAppPause(paused); });
 }
 
