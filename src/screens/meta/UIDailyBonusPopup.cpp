@@ -135,6 +135,7 @@ void UIDailyPin::Describe(Type<UIDailyPin>& type) {
         .Field("timeObject", &UIDailyPin::_timeObject)
         .Field("remianTimer", &UIDailyPin::_remianTimer)
         .Field("timerString", &UIDailyPin::_timerString)
+        .Field("nextSessionString", &UIDailyPin::_nextSessionString)
         .Method("OnClicked", &UIDailyPin::OnClicked);
 }
 
@@ -193,6 +194,10 @@ Sequence UIDailyPin::UpdateTimerCortine() {
 
 void UIDailyPin::UpdateTimer(TimeSpan left) const {
     if (!_remianTimer) return;
+
+    // A game's first prize is due from the start but only given in a later session: no clock stands at zero meanwhile.
+    if (left <= TimeSpan() && !_nextSessionString.empty())
+        return _remianTimer->SetText(Localization::Text(_nextSessionString));
 
     const TimeSpan shown = left > TimeSpan() ? left : TimeSpan();
     _remianTimer->SetText(Format(Localization::Text(_timerString), TimeSpanExtensions::FormatTimeSpan2(shown)));

@@ -89,6 +89,7 @@ private:
     Engine::Ref<Engine::Object> _lockedObject, _prizeArrivedObject, _timeObject;
     Engine::Ref<Engine::Label> _remianTimer;
     std::string _timerString = "{0}";  ///< {0} is the time left.
+    std::string _nextSessionString;    ///< A text key for a prize that waits for the next session; empty: the timer.
     Engine::SequenceHandle _timer;
     bool _checking = false;  ///< While the timer asks for the prize.
 };

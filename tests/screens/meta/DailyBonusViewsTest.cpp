@@ -32,6 +32,7 @@ TEST(DailyPin, ANewPlayerComingHomeFromTheFirstMatchWaitsForTheNextDay) {
     EnterMenu();
     Object& pin = HomePart("DailyPin");
     EXPECT_TRUE(Ref(pin.FindDescendant("Waiting"))->IsActive());
+    EXPECT_EQ(Ref(pin.FindDescendant("Timer"))->Require<Label>().Text(), "Ready on your next visit");
 
     // The first session has no prize, however late it gets: the pin goes on waiting.
     Calendar::Set(App::DailyBonus().NextPrizeDate() + TimeSpan::FromSeconds(5));
@@ -69,6 +70,9 @@ TEST(DailyBonusPopup, TheNextSessionOpensTheWeekAndCollectsTheDayOnce) {
     EXPECT_FALSE(popup.Showing());
     EXPECT_TRUE(UIControl::Instance()->GetPopup<UIBuyItemThanks>()->Showing());
     EXPECT_TRUE(Ref(HomePart("DailyPin").FindDescendant("Waiting"))->IsActive());
+    const std::string& timer = Ref(HomePart("DailyPin").FindDescendant("Timer"))->Require<Label>().Text();
+    EXPECT_THAT(timer, testing::StartsWith("Next in "));
+    EXPECT_NE(timer, "Next in 00:00:00");
 
     // Opened again with nothing due, the week shows a collect button that looks as idle as it is.
     popup.Show();
