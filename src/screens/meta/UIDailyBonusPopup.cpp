@@ -195,7 +195,6 @@ Sequence UIDailyPin::UpdateTimerCortine() {
 void UIDailyPin::UpdateTimer(TimeSpan left) const {
     if (!_remianTimer) return;
 
-    // A game's first prize is due from the start but only given in a later session: no clock stands at zero meanwhile.
     if (left <= TimeSpan() && !_nextSessionString.empty())
         return _remianTimer->SetText(Localization::Text(_nextSessionString));
 

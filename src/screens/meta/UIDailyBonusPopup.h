@@ -82,14 +82,15 @@ private:
 
     /// Counts down, and once the day has come asks for the prize; it never redraws the pin from within.
     Engine::Sequence UpdateTimerCortine();
-    /// Shows the time left until the next prize.
+    /// Shows the time left until the next prize, or that it comes with the next launch.
     void UpdateTimer(Engine::TimeSpan left) const;
     void ShowState(bool locked, bool arrived) const;
 
     Engine::Ref<Engine::Object> _lockedObject, _prizeArrivedObject, _timeObject;
     Engine::Ref<Engine::Label> _remianTimer;
     std::string _timerString = "{0}";  ///< {0} is the time left.
-    std::string _nextSessionString;    ///< A text key for a prize that waits for the next session; empty: the timer.
+    /// Once the day has come in a first session, whose prize waits for the next launch; none keeps the clock at zero.
+    std::string _nextSessionString;
     Engine::SequenceHandle _timer;
     bool _checking = false;  ///< While the timer asks for the prize.
 };

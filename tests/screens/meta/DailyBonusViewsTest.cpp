@@ -38,6 +38,7 @@ TEST(DailyPin, ANewPlayerComingHomeFromTheFirstMatchWaitsForTheNextDay) {
     Calendar::Set(App::DailyBonus().NextPrizeDate() + TimeSpan::FromSeconds(5));
     RunSeconds(3);
     EXPECT_TRUE(Ref(pin.FindDescendant("Waiting"))->IsActive());
+    EXPECT_EQ(Ref(pin.FindDescendant("Timer"))->Require<Label>().Text(), "Ready when you next play");
     EXPECT_FALSE(Ref(pin.FindDescendant("Arrived"))->IsActive());
     EXPECT_FALSE(UIControl::Instance()->GetPopup<UIDailyBonusPopup>()->Showing());
 }
