@@ -114,8 +114,6 @@ bool GameManagerMultiPlayer::PlaceBody(Team team) {
 
 void GameManagerMultiPlayer::DestroyPlayer(bool activeRoomCam) {
     Destroy(std::exchange(LocalPlayer, nullptr));
-    // With no body there is nothing to map; at the round's end the map would otherwise stand over the results.
-    ShowMinimap(false);
     if (activeRoomCam) ShowRoomCamera(true);
 }
 

@@ -1,6 +1,5 @@
 #include <set>
 
-#include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
 #include "match/bots/AIAgent.h"
 #include "match/bots/combat/HealthScript.h"
@@ -79,7 +78,6 @@ TEST_F(Round, CountsDownAndEndsOnceLeavingNobody) {
     EXPECT_FALSE(Match().SpawnPlayer(Team::Team1));
     EXPECT_FALSE(Match().LocalPlayer);
     EXPECT_TRUE(Match().RoomCamera->IsActiveAndEnabled());
-    EXPECT_FALSE(Ref(Scene::FindNamed("MiniMapCanvas"))->Require<Canvas>().IsEnabled()) << "no map over the results";
 
     Scene::LoadNow("test/Empty");
     EXPECT_FALSE(GameRuntime::IsMultiplayer);

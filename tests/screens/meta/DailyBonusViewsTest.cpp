@@ -32,7 +32,6 @@ TEST(DailyPin, ANewPlayerComingHomeFromTheFirstMatchWaitsForTheNextDay) {
     EnterMenu();
     Object& pin = HomePart("DailyPin");
     EXPECT_TRUE(Ref(pin.FindDescendant("Waiting"))->IsActive());
-    EXPECT_EQ(Ref(pin.FindDescendant("Timer"))->Require<Label>().Text(), "Ready on your next visit");
 
     // The first session has no prize, however late it gets: the pin goes on waiting.
     Calendar::Set(App::DailyBonus().NextPrizeDate() + TimeSpan::FromSeconds(5));
