@@ -32,6 +32,8 @@ void UILoading::Describe(Type<UILoading>& type) {
     type.Field("step1Object", &UILoading::_step1Object)
         .Field("step1Title", &UILoading::_step1Title)
         .Field("step1TitleString", &UILoading::_step1TitleString)
+        .Field("step1Heading", &UILoading::_step1Heading)
+        .Field("step1MissionHeadingString", &UILoading::_step1MissionHeadingString)
         .Field("step1MinDuration", &UILoading::_step1MinDuration)
         .Field("step1MaxDuration", &UILoading::_step1MaxDuration)
         .Field("step2Object", &UILoading::_step2Object)
@@ -60,6 +62,9 @@ void UILoading::OnStep1() {
     _step2Object->SetActive(false);
     _step1Duration = Random::Range(_step1MinDuration, _step1MaxDuration);
     _step1Title->SetText(Format(_step1TitleString.Text(), _step1Duration / 60, _step1Duration % 60));
+    const SceneInfo* scene = App::SelectedScene();
+    if (scene && scene->IsMission && _step1Heading && !_step1MissionHeadingString.IsEmpty())
+        _step1Heading->SetText(_step1MissionHeadingString.Text());
     Start(FindBattle());
 }
 

@@ -40,8 +40,10 @@ private:
     Engine::Ref<Engine::Object> _step1Object;
     Engine::Ref<Engine::Label> _step1Title;
     Engine::TextKey _step1TitleString;  ///< {0} minutes and {1} seconds of the search's length.
-    int _step1MinDuration = 6;          ///< Seconds, included.
-    int _step1MaxDuration = 10;         ///< Seconds, excluded.
+    Engine::Ref<Engine::Label> _step1Heading;
+    Engine::TextKey _step1MissionHeadingString;  ///< The heading for a mission, which nobody searches for.
+    int _step1MinDuration = 6;                   ///< Seconds, included.
+    int _step1MaxDuration = 10;                  ///< Seconds, excluded.
 
     Engine::Ref<Engine::Object> _step2Object;
     Engine::Ref<Engine::Label> _step2SceneTitleText;
