@@ -11,6 +11,14 @@ class Tweener;
 class UIImage;
 }  // namespace Engine
 
+/// A label of the loading screen that says something else when a mission is on its way.
+struct LoadingMissionText {
+    static void Describe(Engine::Type<LoadingMissionText>& type);
+
+    Engine::Ref<Engine::Label> label;
+    Engine::TextKey key;
+};
+
 /// The loading scene's screen. It pretends to search for a battle for a few seconds, announces the one found, and
 /// fills a bar over a fixed time while the level loads behind it; then it lets the level in.
 class UILoading : public Engine::Component {
@@ -40,10 +48,8 @@ private:
     Engine::Ref<Engine::Object> _step1Object;
     Engine::Ref<Engine::Label> _step1Title;
     Engine::TextKey _step1TitleString;  ///< {0} minutes and {1} seconds of the search's length.
-    Engine::Ref<Engine::Label> _step1Heading;
-    Engine::TextKey _step1MissionHeadingString;  ///< The heading for a mission, which nobody searches for.
-    int _step1MinDuration = 6;                   ///< Seconds, included.
-    int _step1MaxDuration = 10;                  ///< Seconds, excluded.
+    int _step1MinDuration = 6;          ///< Seconds, included.
+    int _step1MaxDuration = 10;         ///< Seconds, excluded.
 
     Engine::Ref<Engine::Object> _step2Object;
     Engine::Ref<Engine::Label> _step2SceneTitleText;
@@ -55,6 +61,7 @@ private:
     float _duration = 5;  ///< Seconds that the bar takes, however fast the level loads.
     Engine::Ref<Engine::Tweener> _battlefoundAnimation;
     QMFramework::AudioClipInfo _battleFoundClip;
+    std::vector<LoadingMissionText> _missionTexts;  ///< A mission is not searched for, though it waits as long.
 
     int _step1Duration = 0;
     float _currentLoadingProgress = 0;

@@ -10,6 +10,7 @@ class Label;
 class UIImage;
 }  // namespace Engine
 class PackItem;
+class StoreRandomItemPackData;
 class UIBuyItemThanks;
 class UIOpenCasesPopup;
 
@@ -22,6 +23,8 @@ public:
 
     /// `day` counts from 1. No item leaves the prize as the scene has it.
     void Set(int day, const PackItem* item, CardState state) const;
+    /// Shows the crate that comes on top of the day's prize, or hides its badge when there is none.
+    void SetRandomItem(const StoreRandomItemPackData* pack) const;
 
 private:
     Engine::Ref<Engine::Label> _txtTitle;
@@ -29,6 +32,8 @@ private:
     Engine::Ref<Engine::Label> _txtAmountOrName;
     Engine::Ref<Engine::Object> _receivedObject, _currentObject;
     Engine::Ref<Engine::UIImage> _iconSprite;
+    Engine::Ref<Engine::Object> _randomItemObject;  ///< The badge of the crate on top; may be unset.
+    Engine::Ref<Engine::UIImage> _randomItemIcon;
 };
 
 /// The week of daily prizes, with the button that collects the one that is due.
