@@ -10,6 +10,7 @@
 #include "player/inventory/PickableItem.h"
 #include "player/inventory/Weapon.h"
 #include "player/weapons/IWeaponReloading.h"
+#include "progression/items/WeaponData.h"
 #include "screens/hud/UIHUDManager.h"
 
 using namespace Engine;

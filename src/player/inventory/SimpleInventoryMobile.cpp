@@ -10,6 +10,7 @@
 #include "player/weapons/IWeaponAnimator.h"
 #include "player/weapons/IWeaponReloading.h"
 #include "player/weapons/WeaponShootingSystem.h"
+#include "progression/items/WeaponData.h"
 #include "progression/profile/ProfileData.h"
 
 using namespace Engine;

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "progression/items/WeaponData.h"
+
+class WeaponData;
+namespace Trivex {
+class WeaponID;
+}
 
 /// Says which weapon of the catalogue a model is.
 class Weapon : public Engine::Component {
@@ -9,7 +13,7 @@ public:
     static void Describe(Engine::Type<Weapon>& type);
 
     WeaponData* Data() const { return _weapon; }
-    Trivex::WeaponID* ID() const { return _weapon ? _weapon->Weapon() : nullptr; }
+    Trivex::WeaponID* ID() const;
 
 private:
     Engine::Ref<WeaponData> _weapon;

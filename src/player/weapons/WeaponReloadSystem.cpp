@@ -4,6 +4,7 @@
 #include "player/inventory/Weapon.h"
 #include "player/weapons/AnimationEventProperties.h"
 #include "player/weapons/IWeaponAnimator.h"
+#include "progression/items/WeaponData.h"
 
 using namespace Engine;
 

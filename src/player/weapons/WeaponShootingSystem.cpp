@@ -16,6 +16,7 @@
 #include "player/weapons/PhysicsBullet.h"
 #include "player/weapons/RayBullet.h"
 #include "player/weapons/SpreadProperties.h"
+#include "progression/items/WeaponData.h"
 #include "progression/profile/ProfileData.h"
 
 using namespace Engine;

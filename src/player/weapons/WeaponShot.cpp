@@ -16,6 +16,7 @@
 #include "player/weapons/SpreadProperties.h"
 #include "player/weapons/WeaponShootingBullet.h"
 #include "player/weapons/WeaponShootingSystem.h"
+#include "progression/items/WeaponData.h"
 
 using namespace Engine;
 

@@ -15,6 +15,7 @@
 #include "player/inventory/SimpleInventoryMobile.h"
 #include "player/inventory/Weapon.h"
 #include "player/weapons/IWeaponReloading.h"
+#include "progression/items/WeaponData.h"
 #include "progression/talents/TalenetManager.h"
 #include "support/Testing.h"
 
