@@ -8,6 +8,7 @@
 #include "framework/app/App.h"
 #include "framework/core/utilities/BigNumberFormatter.h"
 #include "framework/ui/AppRater.h"
+#include "framework/ui/UIParts.h"
 #include "framework/ui/UIRatePopup.h"
 #include "match/modes/GameManager.h"
 #include "progression/daily/DailyBonus.h"
@@ -23,6 +24,7 @@
 using namespace Engine;
 using namespace QMFramework;
 using IntFormattingExtension::FormattedString;
+using UIParts::SetText;
 
 REGISTER_TYPE(UIEndScreen);
 
@@ -31,10 +33,6 @@ namespace {
 constexpr float RevealTime = 0.5f;                   ///< Seconds for each part.
 constexpr float QuickStep = 0.1f, PopupStep = 0.5f;  ///< Seconds before the next follow-up.
 constexpr int LeastLevelToRate = 4;
-
-void SetText(Label* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 }  // namespace
 
