@@ -148,15 +148,11 @@ bool UIBuyPanel::RefreshVideo() const {
 }
 
 UIBuyNotEnoughCurrency* UIBuyPanel::NotEnoughPopup() const {
-    if (_notEnoughtCurrencyPopup) return _notEnoughtCurrencyPopup;
-    const auto menu = QMFramework::UIControl::Instance();
-    return menu ? menu->GetPopup<UIBuyNotEnoughCurrency>() : nullptr;
+    return QMFramework::UIControl::PopupOr<UIBuyNotEnoughCurrency>(_notEnoughtCurrencyPopup);
 }
 
 UIBuyThanks* UIBuyPanel::ThanksPopup() const {
-    if (_buyThanks) return _buyThanks;
-    const auto menu = QMFramework::UIControl::Instance();
-    return menu ? menu->GetPopup<UIBuyThanks>() : nullptr;
+    return QMFramework::UIControl::PopupOr<UIBuyThanks>(_buyThanks);
 }
 
 // The retry copies the completion before the purchase takes it: in one call, the order would be the compiler's choice.
