@@ -1,6 +1,3 @@
-#include <sstream>
-
-#include "drive/Driver.h"
 #include "engine/canvas/Label.h"
 #include "match/modes/AIManager.h"
 #include "match/modes/GameManagerMultiPlayer.h"
@@ -28,12 +25,6 @@ std::string Sorted(const std::vector<std::tuple<char, int, int>>& entries) {
     std::string names;
     for (const auto& place : places) names += place.first;
     return names;
-}
-
-void Play(const std::string& script) {
-    std::istringstream lines(script);
-    std::ostringstream out;
-    EXPECT_TRUE(Drive::Driver(out, {}).RunScript(lines, out)) << out.str();
 }
 
 /// A round of two on a bare floor that ends after a few seconds, with the player's feats written in beforehand.
