@@ -123,34 +123,36 @@ void UIEndScreen::Reveal() {
         reveal = std::move(reveal).Then(Tweens::Fade(*part, 1, RevealTime).Easing(Ease::InOutBounce));
     }
 
-    if (!_talentEnabled || !_talentGroup || !_talentRewardVal || !_totalReward) {
-        if (_talentGroup) _talentGroup->Owner().SetActive(false);
-    } else {
-        Object& bonus = _talentRewardVal->Owner();
-        const Vec3 goal = _totalReward->Owner().Position();
-        reveal = std::move(reveal)
-                     .Call(this,
-                           [this] {
-                               _talentGroup->Owner().SetActive(true);
-                               _talentGroup->SetAlpha(0);
-                           })
-                     .Then(Tweens::Fade(*_talentGroup, 1, RevealTime))
-                     .Call(this, [&bonus] { bonus.SetActive(true); })
-                     .Then(Tweens::Move(bonus, goal, RevealTime).Easing(Ease::InOutSine))
-                     .Call(this, [this, &bonus] {
-                         bonus.SetActive(false);
-                         const GameManager* mission = GameManager::Instance();
-                         if (mission)
-                             SetText(_totalReward, FormattedString(mission->Reward() + mission->TalentReward()));
-                     });
-    }
-    std::move(reveal)
+    ThenTalentBonus(std::move(reveal))
         .Call(this,
               [this] {
                   if (_buttons) _buttons->SetActive(true);
                   UITopBar::SetLocked(false);
               })
         .Play();
+}
+
+Tween UIEndScreen::ThenTalentBonus(Tween reveal) {
+    if (!_talentEnabled || !_talentGroup || !_talentRewardVal || !_totalReward) {
+        if (_talentGroup) _talentGroup->Owner().SetActive(false);
+        return reveal;
+    }
+    Object& bonus = _talentRewardVal->Owner();
+    const Vec3 goal = _totalReward->Owner().Position();
+    return std::move(reveal)
+        .Call(this,
+              [this] {
+                  _talentGroup->Owner().SetActive(true);
+                  _talentGroup->SetAlpha(0);
+              })
+        .Then(Tweens::Fade(*_talentGroup, 1, RevealTime))
+        .Call(this, [&bonus] { bonus.SetActive(true); })
+        .Then(Tweens::Move(bonus, goal, RevealTime).Easing(Ease::InOutSine))
+        .Call(this, [this, &bonus] {
+            bonus.SetActive(false);
+            const GameManager* mission = GameManager::Instance();
+            if (mission) SetText(_totalReward, FormattedString(mission->Reward() + mission->TalentReward()));
+        });
 }
 
 void UIEndScreen::OnFrame() {
