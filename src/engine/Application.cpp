@@ -31,7 +31,6 @@ void UpdatePause() {
 
     Audio::SetSuspended(paused);
     if (paused) Input::Inject(Input::ReleaseAll{});
-    Audio::SetSuspended(paused);
     World::Get().TellAll([paused](Component& component) { component.OnAppPause(paused); });
 }
 
@@ -60,10 +59,6 @@ bool IsFocused() {
 void SetRunsInBackground(bool runs) {
     State().runsInBackground = runs;
     UpdatePause();
-}
-
-bool RunsInBackground() {
-    return State().runsInBackground;
 }
 
 void SetTargetFrameRate(int rate) {

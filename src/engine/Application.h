@@ -21,7 +21,6 @@ bool IsFocused();
 
 /// Unless this is on, losing focus pauses. It starts off.
 void SetRunsInBackground(bool runs);
-bool RunsInBackground();
 
 /// Frames a second; 0 or less stands for the default of 60.
 void SetTargetFrameRate(int rate);

@@ -61,14 +61,14 @@ void Write(const fs::path& file, std::string_view bytes, const fs::path& backup)
     const fs::path temporary = fs::path(file) += ".tmp";
     try {
         OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC).WriteAndSync(bytes);
+        if (!backup.empty() && Exists(file)) fs::rename(file, backup);
+        fs::rename(temporary, file);
     } catch (const std::system_error&) {
-        // On a full disk, the part written would take the room that the next try needs.
+        // On a full disk, what was written would take the room that the next try needs.
         std::error_code ignored;
         fs::remove(temporary, ignored);
         throw;
     }
-    if (!backup.empty() && Exists(file)) fs::rename(file, backup);
-    fs::rename(temporary, file);
     // The renames last only once the folder that holds them is synced too.
     OpenFile(file.has_parent_path() ? file.parent_path() : ".", O_RDONLY | O_DIRECTORY).Sync();
 }

@@ -42,6 +42,14 @@ TEST(KeyValueStore, SetsADamagedFileAside) {
     EXPECT_EQ(Disk::Read(Home::DataFolder() / "values.json.damaged"), "{\"int\": 3,");
 }
 
+TEST(Disk, AWriteThatCannotTakeThePlaceOfTheFileLeavesNoTemporaryFileBehind) {
+    const std::filesystem::path file = Home::DataFolder() / "taken";
+    std::filesystem::create_directories(file / "inside");
+    EXPECT_THROW(Disk::Write(file, "bytes"), std::system_error);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(file) += ".tmp"));
+    EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
+}
+
 TEST(Device, KeepsItsIdThroughAReinstall) {
     const std::string id = Device::UniqueId();
     std::filesystem::remove_all(Home::DataFolder());

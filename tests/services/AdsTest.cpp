@@ -1,11 +1,14 @@
 #include "engine/input/Input.h"
+#include "framework/ui/UIControl.h"
 #include "platform/Mediation.h"
 #include "platform/Network.h"
 #include "platform/local/Conditions.h"
+#include "progression/Career.h"
 #include "progression/daily/DailyBonus.h"
 #include "progression/profile/ProfileData.h"
 #include "services/ads/AdsController.h"
 #include "services/ads/AdsData.h"
+#include "services/promotion/UISplashAdPopupWindow.h"
 #include "support/Boot.h"
 #include "support/JsonLines.h"
 
@@ -54,6 +57,7 @@ struct FakeProvider : IProvider, IInterstitial {
     void Show(const std::string&) override { calls += "show:" + id + ' '; }
     bool IsReady() const override { return ready; }
     void Cache() override { calls += "cache:" + id + ' '; }
+    bool IsShowing() const override { return false; }
 
     std::string id;
     bool ready;
@@ -144,6 +148,24 @@ TEST(Ads, OnlyAReturnToTheMenuAfterTheFirstSessionBringsAnInterstitial) {
     };
     Launch([&] { visitMenuTwice(false); });
     visitMenuTwice(true);
+}
+
+TEST(Ads, ALaunchsRectangleWaitsUntilTheDailyPrizesInterstitialHasGone) {
+    Launch([] {
+        BootToMenu();
+        FinishMatch();
+        RunUntilSaved();
+    });
+    // A real ad takes a while to come up, and the menu must not use the time to open another.
+    AdService().delay = 0.5;
+    BootToMenu();
+    Play("until DailyBonusPopup 3\nwait 1\ntap Collect\nuntil \"You got\" 2\nwait 1\ntap \"Great!\"\nuntil CloseAd 3");
+    const auto* splash = QMFramework::UIControl::Instance()->GetPopup<UISplashAdPopupWindow>();
+    ASSERT_TRUE(splash);
+    EXPECT_FALSE(splash->Showing());
+
+    Play("wait 2\ntap CloseAd\nuntil CloseSplash 3");
+    EXPECT_TRUE(splash->Showing());
 }
 
 TEST(Ads, TheRectangleShowsOnRequestOnlyAndThereIsNoPlainBanner) {

@@ -27,7 +27,6 @@ public:
     void SetBool(ParameterName name, bool value) { SetFloat(name, value); }
     /// It stays set until a transition uses it.
     void SetTrigger(ParameterName name) { SetFloat(name, 1); }
-    void ResetTrigger(ParameterName name) { SetFloat(name, 0); }
 
     // These start a state from its beginning, in the first layer that has it, and throw when none has. The bones follow
     // with the next animation.

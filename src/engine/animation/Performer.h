@@ -13,8 +13,6 @@ class Performer : public Component {
 public:
     static void Describe(Type<Performer>& type);
 
-    AnimationClock Clock() const { return _clock; }
-    void SetClock(AnimationClock clock) { _clock = clock; }
     /// A factor on its time, from 0 up.
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }

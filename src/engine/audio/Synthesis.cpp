@@ -1,3 +1,5 @@
+// `Recipe::Synthesize`: the oscillators, filters, envelopes and reverb that turn a recipe into samples.
+
 #include <map>
 
 #include "engine/audio/Recipe.h"

@@ -72,10 +72,6 @@ TimeSpan TimeSpan::FromSeconds(double seconds) {
     return Scaled(seconds, TicksPerSecond);
 }
 
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
-    return Scaled(milliseconds, TicksPerMillisecond);
-}
-
 TimeSpan TimeSpan::operator+(TimeSpan other) const {
     std::int64_t sum = 0;
     if (__builtin_add_overflow(_ticks, other._ticks, &sum)) sum = other._ticks < 0 ? INT64_MIN : INT64_MAX;

@@ -26,7 +26,6 @@ public:
     static TimeSpan FromHours(double hours);
     static TimeSpan FromMinutes(double minutes);
     static TimeSpan FromSeconds(double seconds);
-    static TimeSpan FromMilliseconds(double milliseconds);
 
     std::int64_t Ticks() const { return _ticks; }
 
@@ -41,7 +40,6 @@ public:
     double TotalHours() const { return static_cast<double>(_ticks) / TicksPerHour; }
     double TotalMinutes() const { return static_cast<double>(_ticks) / TicksPerMinute; }
     double TotalSeconds() const { return static_cast<double>(_ticks) / TicksPerSecond; }
-    double TotalMilliseconds() const { return static_cast<double>(_ticks) / TicksPerMillisecond; }
 
     TimeSpan operator+(TimeSpan other) const;
     TimeSpan operator-(TimeSpan other) const;
@@ -70,7 +68,6 @@ public:
     static DateTime UnixEpoch() { return {1970, 1, 1}; }
 
     std::int64_t Ticks() const { return _ticks; }
-    Kind DateKind() const { return _kind; }
     bool IsUtc() const { return _kind == Kind::Utc; }
 
     int Year() const;
@@ -89,7 +86,6 @@ public:
 
     DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
     DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
-    DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
     DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
 
     /// "2020-02-29 13:05:09".

@@ -169,11 +169,6 @@ void Object::SetPose(Vec3 position, const Quat& rotation) {
     SetRotation(rotation);
 }
 
-void Object::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat turn = Math::AngleAxis(degrees, axis);
-    SetPose(point + turn * (Position() - point), turn * Rotation());
-}
-
 void Object::LookAt(Vec3 point, Vec3 up) {
     if (point != Position()) SetRotation(Math::LookRotation(point - Position(), up));
 }

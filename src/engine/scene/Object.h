@@ -123,8 +123,6 @@ public:
     Vec3 Forward() const { return Rotation() * Axis::Forward; }
     /// Turns it about its own axes.
     void Rotate(Vec3 degrees) { SetLocalRotation(LocalPose().rotation * Math::Euler(degrees)); }
-    /// Turns it about a line in the world.
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
     void LookAt(Vec3 point, Vec3 up = Axis::Up);
 
     Vec3 PointToWorld(Vec3 local) const;

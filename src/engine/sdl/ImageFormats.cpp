@@ -1,3 +1,5 @@
+// The file formats of `Image`: SDL reads and writes them, and its headers stay in this folder.
+
 #include <SDL.h>
 #include <SDL_image.h>
 

@@ -39,10 +39,6 @@ Tween Move(Object& object, Vec3 goal, float seconds) {
     return Property(object, &Object::Position, &Object::SetPosition, goal, seconds);
 }
 
-Tween MoveLocal(Object& object, Vec3 goal, float seconds) {
-    return Property(object, &Object::LocalPosition, &Object::SetLocalPosition, goal, seconds);
-}
-
 Tween Scale(Object& object, Vec3 goal, float seconds) {
     return Property(object, &Object::LocalScale, &Object::SetLocalScale, goal, seconds);
 }

@@ -18,7 +18,6 @@ Tween Value(const Tracked& target, float start, float goal, float seconds, std::
 
 /// To a position in the world.
 Tween Move(Object& object, Vec3 goal, float seconds);
-Tween MoveLocal(Object& object, Vec3 goal, float seconds);
 Tween Scale(Object& object, Vec3 goal, float seconds);
 /// To local Euler angles, by the shortest way.
 Tween Rotate(Object& object, Vec3 goal, float seconds);

@@ -1,3 +1,5 @@
+// The shell's moves between scenes: to the menu, and through the loading scene into a round or a mission.
+
 #include "engine/core/Global.h"
 #include "framework/app/App.h"
 #include "framework/ui/UIControl.h"

@@ -108,7 +108,10 @@ void UIControl::CountScreenChange() {
 }
 
 Sequence UIControl::AwaitPopups(Ref<UIPopupWindow> popup) const {
-    while ((popup && popup->Showing()) || !_windowManager->ActivePopupWindows().empty()) co_await NextFrame();
+    // A popup may end in an interstitial, as the daily prize's does, and the next offer waits until it has gone.
+    while ((popup && popup->Showing()) || !_windowManager->ActivePopupWindows().empty() ||
+           App::Ads().InterstitialShowing())
+        co_await NextFrame();
 }
 
 }  // namespace QMFramework

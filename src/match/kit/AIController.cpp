@@ -7,6 +7,12 @@
 using namespace Engine;
 
 namespace Trivex {
+namespace {
+
+constexpr float BackStep = 2;        ///< Metres backed away from an enemy too near.
+constexpr float SpotReached = 0.5f;  ///< Metres from a side step's spot that count as there.
+
+}  // namespace
 
 REGISTER_TYPE(AIController);
 
@@ -139,28 +145,33 @@ void AIController::UpdateFollow() {
 void AIController::UpdateAttack() {
     if (!enemyTarget || !navMeshAgent || !attackSystem) return;
 
-    const Vec3 position = Owner().Position();
-    const float distance = Math::Distance(position, enemyTarget->Position());
-    if (distance <= minShoothingDistance) {
-        attackSystem->StartShooting(enemyTarget);
-        TurnTowards(*enemyTarget);
-        navMeshAgent->SetDestination(position - Owner().Forward() * 2.0f);
-        isCrouch = false;
-        navMeshAgent->speed = runSpeed;
-        return;
-    }
-    if (distance >= maxShoothingDistance) {
-        attackSystem->StopShooting();
-        navMeshAgent->SetDestination(enemyTarget->Position());
-        isCrouch = false;
-        navMeshAgent->speed = runSpeed;
-        return;
-    }
+    const float distance = Math::Distance(Owner().Position(), enemyTarget->Position());
+    if (distance <= minShoothingDistance) return BackAway();
+    if (distance >= maxShoothingDistance) return CloseIn();
+    FightFromSpots(distance);
+}
 
+void AIController::BackAway() {
     attackSystem->StartShooting(enemyTarget);
+    TurnTowards(*enemyTarget);
+    navMeshAgent->SetDestination(Owner().Position() - Owner().Forward() * BackStep);
+    isCrouch = false;
+    navMeshAgent->speed = runSpeed;
+}
+
+void AIController::CloseIn() {
+    attackSystem->StopShooting();
+    navMeshAgent->SetDestination(enemyTarget->Position());
+    isCrouch = false;
+    navMeshAgent->speed = runSpeed;
+}
+
+void AIController::FightFromSpots(float distance) {
+    attackSystem->StartShooting(enemyTarget);
+    const Vec3 position = Owner().Position();
     cacheChangePositionDelay -= Time::Delta();
     if (cacheChangePositionDelay > 0) {
-        if (Math::Distance(position, chPosition) <= 0.5f) {
+        if (Math::Distance(position, chPosition) <= SpotReached) {
             isCrouch = nextCrouch;
             if (isCrouch) navMeshAgent->speed = crouchSpeed;
             navMeshAgent->isStopped = true;

@@ -82,6 +82,12 @@ protected:
 
 private:
     void TurnTowards(const Engine::Object& object);
+    /// Fires while backing away from an enemy within the least shooting distance.
+    void BackAway();
+    /// Holds fire and runs at an enemy beyond the shooting distance.
+    void CloseIn();
+    /// Fires from spot to spot at random within the shooting band, crouching at some of them.
+    void FightFromSpots(float distance);
 
     float walkSpeed = 3, walkStepLength = 1.5f, runSpeed = 5, runStepLength = 1.2f, sprintSpeed = 7,
           sprintStepLength = 1;

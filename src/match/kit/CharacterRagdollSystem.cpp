@@ -158,13 +158,23 @@ void CharacterRagdollSystem::GetUp() {
     storedHipsPositionPrivAnim = storedHipsPositionPrivBlend = Vec3{0};
     storedHipsPosition = hipsTransform->Position();
 
-    // The character comes to stand where the hips lie, and they stay put.
+    StandWhereTheHipsLie();
+    const bool onBack = IsOnBack();
+    TurnAlongTheBody(onBack);
+    StoreBonePoses();
+    if (animator) animator->Play(onBack ? animationGetUpFromBack : animationGetUpFromBelly);
+    ActivateRagdollParts(false);
+}
+
+void CharacterRagdollSystem::StandWhereTheHipsLie() {
+    // The hips stay put while the character moves under them.
     Vec3 shift = storedHipsPosition - Owner().Position();
     shift.y = FloorBelowHips();
     Owner().SetPosition(Owner().Position() + shift);
     hipsTransform->SetPosition(storedHipsPosition);
+}
 
-    const bool onBack = IsOnBack();
+void CharacterRagdollSystem::TurnAlongTheBody(bool onBack) {
     const Object* head = animator ? animator->Bone(HumanBone::Head) : nullptr;
     Vec3 direction = head ? hipsTransform->Position() - head->Position() : Owner().Forward();
     direction.y = 0;
@@ -175,14 +185,14 @@ void CharacterRagdollSystem::GetUp() {
     Owner().SetRotation(turn * Owner().Rotation());
     hipsTransform->SetRotation(hipsRotation);
     hipsTransform->SetPosition(storedHipsPosition);
+}
 
+void CharacterRagdollSystem::StoreBonePoses() {
     for (TransformComponent& part : transformComponents) {
         if (!part.transform) continue;
         part.rotation = part.storedRotation = part.transform->LocalRotation();
         part.position = part.storedPosition = part.transform->LocalPosition();
     }
-    if (animator) animator->Play(onBack ? animationGetUpFromBack : animationGetUpFromBelly);
-    ActivateRagdollParts(false);
 }
 
 void CharacterRagdollSystem::OnLateFrame() {

@@ -101,7 +101,15 @@ private:
     Engine::Sequence EaseJoint(RigidbodyComponent part);
     void RagdollIn();
     void GetUp();
-    /// How far the hips are above the floor below them, or their height if no floor is there.
+    /// Moves the character under its lying hips, onto the floor below them.
+    void StandWhereTheHipsLie();
+    /// Turns the character to face from the head to the hips when it lies on its back, the other way on its belly,
+    /// with the hips kept as they lie.
+    void TurnAlongTheBody(bool onBack);
+    /// Keeps every bone's lying pose, for the blend into the get-up clip.
+    void StoreBonePoses();
+    /// The height of the floor below the hips over the character's own position, or that of the hips where no floor
+    /// is there.
     float FloorBelowHips() const;
     void BlendToAnimation();
 

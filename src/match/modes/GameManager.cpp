@@ -1,6 +1,5 @@
 #include "match/modes/GameManager.h"
 
-#include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -21,7 +20,6 @@
 #include "progression/items/WeaponData.h"
 #include "progression/offers/Offers.h"
 #include "progression/profile/ProfileData.h"
-#include "progression/talents/TalenetManager.h"
 #include "screens/hud/UIPause.h"
 #include "screens/loadout/UISelectWeaponPopup.h"
 #include "screens/loadout/UIWeaponTryPopup.h"
@@ -41,30 +39,9 @@ namespace {
 
 constexpr float FirstSpawnDelay = 2;  ///< Seconds.
 constexpr float SpawnCheckInterval = 0.2f;
-constexpr float LeastEndgameDelay = 2;
-constexpr float NoClipWait = 1, AfterInterstitialWait = 1;
 constexpr float CorpseTime = 10;  ///< Seconds for which a fallen enemy lies.
 
-void PlayClip(const AudioClipInfo& clip) {
-    if (clip.Clip()) SoundManager::PlayClip(clip);
-}
-
 }  // namespace
-
-void EnemySpawnPack::Describe(Type<EnemySpawnPack>& type) {
-    type.Field("minLvl", &EnemySpawnPack::_minLvl)
-        .Field("maxLvl", &EnemySpawnPack::_maxLvl)
-        .Field("spawnPacks", &EnemySpawnPack::_spawnPacks);
-}
-
-int MissionRules::TimeOf(int level) const {
-    return Math::ToInt(timeBase + timePerEnemy * static_cast<float>(EnemiesOf(level)));
-}
-
-float MissionRules::EnemyHealthOf(int level) const {
-    const auto number = static_cast<float>(level);
-    return hpBase + std::ceil(std::sqrt(number * hpCoefficient) + number);
-}
 
 void GameManager::Describe(Type<GameManager>& type) {
     using Self = GameManager;
@@ -136,6 +113,10 @@ void GameManager::SetGameState(::GameState state) {
 
 int GameManager::TimeLeftReward() const {
     return _gameSubState == GameSubState::GAMECOMPLETED ? _timeLeft * _rewardPerSeconds : 0;
+}
+
+void GameManager::PlayClip(const AudioClipInfo& clip) {
+    if (clip.Clip()) SoundManager::PlayClip(clip);
 }
 
 WeaponData* GameManager::SelectedWeapon() const {
@@ -265,19 +246,22 @@ void GameManager::SpawnEnemy() {
         health->SetHealth(Math::ToInt(_enemyHealth));
         health->OnDeath.Subscribe(this, &GameManager::OnEnemyDeath);
     }
-    if (auto* brain = enemy.Find<BaseScript>()) {
-        if (_combatType != BaseScript::AIType::Custom) brain->SetCombatBehaviour(_combatType);
-        if (_randomIdle) {
-            const int draw = Random::Range(1, 5);
-            const bool toPlace = draw == 4;
-            brain->SetIdleBehaviour(draw == 1 ? BaseScript::IdleBehaviour::Search
-                                    : toPlace ? BaseScript::IdleBehaviour::MoveToTransform
-                                              : BaseScript::IdleBehaviour::Wander);
-            brain->keyTransform = toPlace ? Random::Pick(_keyTransforms) : nullptr;
-        }
-    }
+    if (auto* brain = enemy.Find<BaseScript>()) ChooseBehaviours(*brain);
     ++aliveEnemiesCount;
     _lastSpawnTime = Time::Now();
+}
+
+void GameManager::ChooseBehaviours(BaseScript& brain) const {
+    if (_combatType != BaseScript::AIType::Custom) brain.SetCombatBehaviour(_combatType);
+    if (!_randomIdle) return;
+
+    // Of four draws, one searches, one walks to a key place and two wander.
+    const int draw = Random::Range(1, 5);
+    const bool toPlace = draw == 4;
+    brain.SetIdleBehaviour(draw == 1 ? BaseScript::IdleBehaviour::Search
+                           : toPlace ? BaseScript::IdleBehaviour::MoveToTransform
+                                     : BaseScript::IdleBehaviour::Wander);
+    brain.keyTransform = toPlace ? Random::Pick(_keyTransforms) : nullptr;
 }
 
 Object* GameManager::FreeSpawnPosition() const {
@@ -359,148 +343,4 @@ void GameManager::OnEnemyDeath(Object& enemy, bool headshot) {
 bool GameManager::AddPickedCoin(int value) {
     if (!_paid) pickedCoinCount += value;
     return true;
-}
-
-void GameManager::ShowGameContinue() {
-    SetGameState(GameState::PAUSED);
-    _continueShown = true;
-    _continue->Show([this](UIWindow&) { OnContinueClosed(); });
-}
-
-void GameManager::OnContinueClosed() {
-    if (!_continue->Continue) return GameOver();
-
-    App::Ads().ShowIncentivizedVideo(VideoLocation::Relive, [self = Ref(this)](bool rewarded) {
-        if (!self) return;
-        if (!rewarded) return self->GameOver();
-
-        self->_player->Relive();
-        self->SetGameState(GameState::PLAYING);
-    });
-}
-
-void GameManager::PauseGame() {
-    App::Ads().TryShowInterstitial(IntersitialLocation::GamePause);
-    Pause();
-}
-
-void GameManager::Pause() {
-    if (!Playing()) return;
-
-    if (_pauseUI) _pauseUI->Show([this] { ResumeGame(); }, [this] { OnPauseHome(); });
-    Time::SetScale(0);
-    _pausedByPlayer = true;
-    SetGameState(GameState::PAUSED);
-}
-
-void GameManager::OnAppPause(bool paused) {
-    if (paused && Playing()) Pause();
-}
-
-void GameManager::ResumeGame() {
-    Time::SetScale(1);
-    _pausedByPlayer = false;
-    SetGameState(GameState::PLAYING);
-}
-
-void GameManager::Resume() {
-    if (_pauseUI && _pauseUI->Owner().IsActive()) _pauseUI->Owner().SetActive(false);
-    ResumeGame();
-}
-
-void GameManager::OnPauseHome() {
-    App::Ads().TryShowInterstitial(IntersitialLocation::GamePause);
-    LoadHomeScreen();
-}
-
-void GameManager::StartEnding(::GameSubState ending) {
-    if (_inGameCompletedSequence || _paid) return;
-
-    Start(GameCompleteSequence(ending));
-}
-
-Sequence GameManager::GameCompleteSequence(::GameSubState ending) {
-    _inGameCompletedSequence = true;
-    _gameSubState = ending;
-    PayReward();
-
-    co_await SlowDown();
-    co_await NextFrame();
-
-    SetGameState(GameState::COMPLETED);
-    _gameSubState = ending;
-    const AudioClipInfo& clip = ending == GameSubState::GAMECOMPLETED ? _successClip : _failedClip;
-    PlayClip(clip);
-    co_await Seconds(clip.Clip() ? clip.Clip()->Length() : NoClipWait);
-
-    App::Ads().TryShowInterstitial(IntersitialLocation::GameEnd);
-    co_await Seconds(AfterInterstitialWait);
-
-    if (_endScreen) _endScreen->Show([this] { OnNext(); }, [this] { Replay(); }, [this] { LoadShopScreen(); });
-    co_await NextFrame();
-    _inGameCompletedSequence = false;
-}
-
-void GameManager::PayReward() {
-    const int reward = Reward();
-    int paid = reward;
-    const TalentData* talent = App::Talents().GetTalent(TalentType::MoreCoin);
-    if (talent && talent->Owned()) {
-        paid = static_cast<int>(std::trunc(talent->Apply(TalentType::MoreCoin, static_cast<float>(reward))));
-    }
-    _talentReward = paid - reward;
-    _paid = true;
-    // The menu's counters show the old balance until the end screen has counted the reward up.
-    UITopBar::SetLocked(true);
-
-    ProfileData& profile = App::User();
-    profile.GainReward(paid);
-    profile.SetHeadshotCount(profile.HeadshotCount() + headshotEnmiesCount);
-    profile.SetEnemyKilled(profile.EnemyKilled() + deathEnemiesCount);
-    profile.SetTryingWeapon(nullptr);
-}
-
-Sequence GameManager::SlowDown() {
-    const float delay = std::max(_endgameDelay, LeastEndgameDelay);
-    if (_endgameTimeScaleCurve.IsEmpty()) {
-        co_await Seconds(delay);
-        co_return;
-    }
-
-    // Counted in unscaled time, so that a curve that reaches 0 cannot stop its own clock.
-    const float scale = Time::Scale();
-    for (float t = 0; t <= delay; t += Time::UnscaledDelta()) {
-        Time::SetScale(std::max(scale * _endgameTimeScaleCurve.Evaluate(t / delay), 0.0f));
-        co_await NextFrame();
-    }
-    Time::SetScale(scale);
-}
-
-void GameManager::Replay() {
-    StartLevel();
-}
-
-void GameManager::OnNext() {
-    StartLevel();
-}
-
-void GameManager::StartLevel() {
-    if (std::exchange(_leaving, true)) return;
-
-    Time::SetScale(1);
-    App::LoadingLevel();
-}
-
-void GameManager::LoadHomeScreen() {
-    if (std::exchange(_leaving, true)) return;
-
-    Time::SetScale(1);
-    App::GoToMenu(UIScreenType::Map);
-}
-
-void GameManager::LoadShopScreen() {
-    if (std::exchange(_leaving, true)) return;
-
-    Time::SetScale(1);
-    App::GoToMenu(UIScreenType::Shop);
 }

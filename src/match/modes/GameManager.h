@@ -6,6 +6,7 @@
 #include "framework/audio/AudioClipInfo.h"
 #include "framework/core/Singleton.h"
 #include "match/bots/brain/BaseScript.h"
+#include "match/modes/MissionRules.h"
 
 class RegionData;
 class WeaponData;
@@ -24,31 +25,6 @@ class UIWeaponTryPopup;
 
 enum class GameState { INIT, PLAYING, PAUSED, COMPLETED };
 enum class GameSubState { PLAYING, GAMEOVER, GAMECOMPLETED, TIMEOUT };
-
-/// The enemies that a run of levels draws from.
-struct EnemySpawnPack {
-    static void Describe(Engine::Type<EnemySpawnPack>& type);
-
-    int MinLvl() const { return _minLvl; }
-    int MaxLvl() const { return _maxLvl; }
-    const std::vector<Engine::Ref<Engine::Object>>& SpawnPacks() const { return _spawnPacks; }
-    /// From just above `MinLvl` up to `MaxLvl`.
-    bool AppliesTo(int level) const { return _minLvl < level && level <= _maxLvl; }
-
-    int _minLvl = 0, _maxLvl = 0;
-    std::vector<Engine::Ref<Engine::Object>> _spawnPacks;
-};
-
-/// How a mission level grows with its number, from 1, and what it pays.
-struct MissionRules {
-    int baseEnemies = 5;
-    float timeBase = 300, timePerEnemy = 30;  ///< Seconds.
-    float hpBase = 50, hpCoefficient = 5;
-
-    int EnemiesOf(int level) const { return level == 1 ? baseEnemies : baseEnemies + level + 1; }
-    int TimeOf(int level) const;
-    float EnemyHealthOf(int level) const;
-};
 
 /// The heart of a mission: it places the player, keeps enemies coming until enough have fallen, counts the time down,
 /// offers one continue after a death, and ends the mission with its reward and the end screen.
@@ -111,10 +87,12 @@ private:
     void HandLentWeapon() const;
     Engine::Sequence SpawnEnemies(float firstDelay);
     void SpawnEnemy();
+    void ChooseBehaviours(Ostrel::BaseScript& brain) const;
     Engine::Object* FreeSpawnPosition() const;
     void CheckTheEnd();
     void CountDown();
     static bool WantsPause();
+    static void PlayClip(const QMFramework::AudioClipInfo& clip);
     MissionRules Rules() const { return {_baseEnmiesCount, _timeBase, _timePerEnemy, _hpBase, _hpCoefficient}; }
     void ReadInput();
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+/// The short keys under which a room, its players and its kill-feed messages keep their values.
 namespace PropertiesKeys {
 
 // Of the room.
@@ -37,6 +38,7 @@ constexpr const char* KFMessage = "kfmsg";
 
 }  // namespace PropertiesKeys
 
+/// The byte keys of a player's own properties, apart from the game's.
 namespace ActorProperties {
 
 constexpr std::uint8_t PlayerName = 255;

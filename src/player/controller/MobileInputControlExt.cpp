@@ -12,7 +12,9 @@ namespace Trivex {
 REGISTER_TYPE(MobileInputControlExt);
 
 void MobileInputControlExt::Describe(Type<MobileInputControlExt>& type) {
-    type.Field("player", &MobileInputControlExt::_player).Field("aim", &MobileInputControlExt::_aim);
+    type.Field("player", &MobileInputControlExt::_player)
+        .Field("aim", &MobileInputControlExt::_aim)
+        .Field("crouchLight", &MobileInputControlExt::_crouchLight);
 }
 
 void MobileInputControlExt::OnEnable() {
@@ -24,6 +26,13 @@ void MobileInputControlExt::OnEnable() {
 
 void MobileInputControlExt::OnDisable() {
     if (IInventory* inventory = _player ? _player->Invertory() : nullptr) inventory->OnWeaponChanged.Unsubscribe(this);
+}
+
+void MobileInputControlExt::OnFrame() {
+    if (!_crouchLight || !_player) return;
+
+    const bool crouches = _player->GetCrouchSystem().IsCrouch();
+    if (_crouchLight->IsActive() != crouches) _crouchLight->SetActive(crouches);
 }
 
 void MobileInputControlExt::OnWeaponChanged() {

@@ -26,7 +26,16 @@ void HidePromotionBanner() {
     if (UICrosspromotionRectBanner* banner = UICrosspromotionRectBanner::Instance()) banner->Hide();
 }
 
+bool MissionSelected() {
+    const SceneInfo* scene = App::SelectedScene();
+    return scene && scene->IsMission;
+}
+
 }  // namespace
+
+void LoadingMissionText::Describe(Type<LoadingMissionText>& type) {
+    type.Field("label", &LoadingMissionText::label).Field("key", &LoadingMissionText::key);
+}
 
 void UILoading::Describe(Type<UILoading>& type) {
     type.Field("step1Object", &UILoading::_step1Object)
@@ -44,6 +53,7 @@ void UILoading::Describe(Type<UILoading>& type) {
         .Field("duration", &UILoading::_duration)
         .Field("battlefoundAnimation", &UILoading::_battlefoundAnimation)
         .Field("battleFoundClip", &UILoading::_battleFoundClip)
+        .Field("missionTexts", &UILoading::_missionTexts)
         .Readout("step1Duration", &UILoading::_step1Duration)
         .Readout("timePasted", &UILoading::_timePasted)
         .Readout("showingAds", &UILoading::_showingAds)
@@ -60,6 +70,9 @@ void UILoading::OnStep1() {
     _step2Object->SetActive(false);
     _step1Duration = Random::Range(_step1MinDuration, _step1MaxDuration);
     _step1Title->SetText(Format(_step1TitleString.Text(), _step1Duration / 60, _step1Duration % 60));
+    if (MissionSelected())
+        for (const LoadingMissionText& text : _missionTexts)
+            if (text.label) text.label->SetKey(text.key.key);
     Start(FindBattle());
 }
 
@@ -95,7 +108,7 @@ void UILoading::OnStep2() {
 
     const SceneInfo* scene = App::SelectedScene();
     const std::string showName = scene ? scene->ShowName : "";
-    const bool mission = scene && scene->IsMission && !_step2MissionTitleString.IsEmpty();
+    const bool mission = MissionSelected() && !_step2MissionTitleString.IsEmpty();
     const TextKey& title = mission ? _step2MissionTitleString : _step2SceneTitleString;
     _step2SceneTitleText->SetText(title.IsEmpty() ? Format(DefaultFoundTitle, showName)
                                                   : Format(title.Text(), showName));

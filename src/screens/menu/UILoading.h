@@ -11,6 +11,14 @@ class Tweener;
 class UIImage;
 }  // namespace Engine
 
+/// A label of the loading screen that says something else when a mission is on its way.
+struct LoadingMissionText {
+    static void Describe(Engine::Type<LoadingMissionText>& type);
+
+    Engine::Ref<Engine::Label> label;
+    Engine::TextKey key;
+};
+
 /// The loading scene's screen. It pretends to search for a battle for a few seconds, announces the one found, and
 /// fills a bar over a fixed time while the level loads behind it; then it lets the level in.
 class UILoading : public Engine::Component {
@@ -52,6 +60,7 @@ private:
     float _duration = 5;  ///< Seconds that the bar takes, however fast the level loads.
     Engine::Ref<Engine::Tweener> _battlefoundAnimation;
     QMFramework::AudioClipInfo _battleFoundClip;
+    std::vector<LoadingMissionText> _missionTexts;  ///< A mission is not searched for, though it waits as long.
 
     int _step1Duration = 0;
     float _currentLoadingProgress = 0;

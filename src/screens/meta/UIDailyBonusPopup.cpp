@@ -12,6 +12,7 @@
 #include "framework/ui/UIControl.h"
 #include "progression/daily/DailyBonus.h"
 #include "progression/items/WeaponData.h"
+#include "progression/store/StoreRandomItemPackData.h"
 #include "screens/menu/UIPopupMessage.h"
 #include "screens/meta/UIBuyItemThanks.h"
 #include "screens/meta/UIOpenCasesPopup.h"
@@ -37,7 +38,9 @@ void UIDailyBonusCard::Describe(Type<UIDailyBonusCard>& type) {
         .Field("txtAmountOrName", &UIDailyBonusCard::_txtAmountOrName)
         .Field("receivedObject", &UIDailyBonusCard::_receivedObject)
         .Field("currentObject", &UIDailyBonusCard::_currentObject)
-        .Field("iconSprite", &UIDailyBonusCard::_iconSprite);
+        .Field("iconSprite", &UIDailyBonusCard::_iconSprite)
+        .Field("randomItemObject", &UIDailyBonusCard::_randomItemObject)
+        .Field("randomItemIcon", &UIDailyBonusCard::_randomItemIcon);
 }
 
 void UIDailyBonusCard::Set(int day, const PackItem* item, CardState state) const {
@@ -51,6 +54,11 @@ void UIDailyBonusCard::Set(int day, const PackItem* item, CardState state) const
     if (!_txtAmountOrName) return;
     if (dynamic_cast<const WeaponData*>(item->Item())) return _txtAmountOrName->SetText(item->Item()->Title());
     _txtAmountOrName->SetText("x" + IntFormattingExtension::FormattedString(item->Amount()));
+}
+
+void UIDailyBonusCard::SetRandomItem(const StoreRandomItemPackData* pack) const {
+    if (_randomItemObject) _randomItemObject->SetActive(pack != nullptr);
+    if (pack && _randomItemIcon && pack->Thumbnail()) _randomItemIcon->SetSprite(pack->Thumbnail());
 }
 
 void UIDailyBonusPopup::Describe(Type<UIDailyBonusPopup>& type) {
@@ -78,6 +86,7 @@ void UIDailyBonusPopup::UpdateUI() const {
         const auto state = index < today ? Collected : index == today ? Collect : index == today + 1 ? Next : Later;
         const std::vector<PackItem>& items = week[static_cast<std::size_t>(index)].Item();
         card->Set(index + 1, items.empty() ? nullptr : &items.front(), state);
+        card->SetRandomItem(week[static_cast<std::size_t>(index)].RandomItem());
     }
     if (_collectButton) _collectButton->SetInteractable(bonus.CanGetPrize());
 }
@@ -124,6 +133,7 @@ void UIDailyPin::Describe(Type<UIDailyPin>& type) {
         .Field("timeObject", &UIDailyPin::_timeObject)
         .Field("remianTimer", &UIDailyPin::_remianTimer)
         .Field("timerString", &UIDailyPin::_timerString)
+        .Field("nextSessionString", &UIDailyPin::_nextSessionString)
         .Method("OnClicked", &UIDailyPin::OnClicked);
 }
 
@@ -182,6 +192,9 @@ Sequence UIDailyPin::UpdateTimerCortine() {
 
 void UIDailyPin::UpdateTimer(TimeSpan left) const {
     if (!_remianTimer) return;
+
+    if (left <= TimeSpan() && !_nextSessionString.empty())
+        return _remianTimer->SetText(Localization::Text(_nextSessionString));
 
     const TimeSpan shown = left > TimeSpan() ? left : TimeSpan();
     _remianTimer->SetText(Format(Localization::Text(_timerString), TimeSpanExtensions::FormatTimeSpan2(shown)));

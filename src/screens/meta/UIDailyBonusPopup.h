@@ -10,6 +10,7 @@ class Label;
 class UIImage;
 }  // namespace Engine
 class PackItem;
+class StoreRandomItemPackData;
 class UIBuyItemThanks;
 class UIOpenCasesPopup;
 
@@ -22,6 +23,8 @@ public:
 
     /// `day` counts from 1. No item leaves the prize as the scene has it.
     void Set(int day, const PackItem* item, CardState state) const;
+    /// Shows the crate that comes on top of the day's prize, or hides its badge when there is none.
+    void SetRandomItem(const StoreRandomItemPackData* pack) const;
 
 private:
     Engine::Ref<Engine::Label> _txtTitle;
@@ -29,6 +32,8 @@ private:
     Engine::Ref<Engine::Label> _txtAmountOrName;
     Engine::Ref<Engine::Object> _receivedObject, _currentObject;
     Engine::Ref<Engine::UIImage> _iconSprite;
+    Engine::Ref<Engine::Object> _randomItemObject;  ///< The badge of the crate on top; may be unset.
+    Engine::Ref<Engine::UIImage> _randomItemIcon;
 };
 
 /// The week of daily prizes, with the button that collects the one that is due.
@@ -77,13 +82,15 @@ private:
 
     /// Counts down, and once the day has come asks for the prize; it never redraws the pin from within.
     Engine::Sequence UpdateTimerCortine();
-    /// Shows the time left until the next prize.
+    /// Shows the time left until the next prize, or that it comes with the next launch.
     void UpdateTimer(Engine::TimeSpan left) const;
     void ShowState(bool locked, bool arrived) const;
 
     Engine::Ref<Engine::Object> _lockedObject, _prizeArrivedObject, _timeObject;
     Engine::Ref<Engine::Label> _remianTimer;
     std::string _timerString = "{0}";  ///< {0} is the time left.
+    /// Once the day has come in a first session, whose prize waits for the next launch; none keeps the clock at zero.
+    std::string _nextSessionString;
     Engine::SequenceHandle _timer;
     bool _checking = false;  ///< While the timer asks for the prize.
 };

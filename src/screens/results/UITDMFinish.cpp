@@ -5,6 +5,8 @@
 #include "engine/core/Format.h"
 #include "framework/app/App.h"
 #include "framework/audio/SoundManager.h"
+#include "match/hud/minimap/MiniMap.h"
+#include "match/hud/minimap/MiniMapUtils.h"
 #include "match/modes/AIManager.h"
 #include "match/modes/GameManagerMultiPlayer.h"
 #include "match/modes/KillNotifierData.h"
@@ -83,6 +85,8 @@ std::string UITDMFinish::GetRankText(int rank) {
 }
 
 void UITDMFinish::Show() {
+    // The round's map, which the player may have left open whole, gives way to the results.
+    if (MiniMap* map = MiniMapUtils::GetMiniMap(0)) map->Hide();
     CollectData();
     _step = 0;
     UIWindow::Show();

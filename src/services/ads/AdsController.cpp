@@ -79,6 +79,11 @@ bool AdsController::CanShowInterstitial() const {
     return _lastInterstitialShowTime <= 0 || hasWaited;
 }
 
+bool AdsController::InterstitialShowing() const {
+    return std::ranges::any_of(_interstitials,
+                               [](const IInterstitial* provider) { return provider && provider->IsShowing(); });
+}
+
 void AdsController::ShowInterstitial(IInterstitial& provider, const std::string& placement) {
     provider.Show(placement);
     LogAdEvent(InterstitialEvent::Show, _interstitials.IdOf(provider), placement);

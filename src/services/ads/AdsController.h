@@ -28,6 +28,8 @@ public:
 
     /// Returns whether one is shown.
     bool TryShowInterstitial(IntersitialLocation location);
+    /// Whether an interstitial covers the game, from its show until it has closed.
+    bool InterstitialShowing() const;
 
     bool BannerReady() const { return CanShowBanner() && _banners.AnyReady(); }
     void TryShowBanner(BannerPosition position) const { TryShowFrom(_banners, position); }

@@ -31,6 +31,8 @@ public:
     virtual void Show(const std::string& placement) = 0;
     virtual bool IsReady() const = 0;
     virtual void Cache() = 0;
+    /// From `Show` until the ad has closed or failed to open.
+    virtual bool IsShowing() const = 0;
 };
 
 class IVideo {

@@ -100,6 +100,7 @@ void MediationVideo::Complete(bool rewarded) {
 }
 
 void MediationInterstitial::Show(const std::string& /*placement*/) {
+    _isIntersShowing = true;
     Client().ShowInterstitial();
     _intersLoaded = false;
     LogAdEvent(InterstitialEvent::TryShow, ProviderId);
@@ -127,6 +128,7 @@ void MediationInterstitial::Connect(const Tracked* owner) {
     });
     Client().OnInterstitialClicked.Subscribe(owner, [] { LogAdEvent(InterstitialEvent::Click, ProviderId); });
     Client().OnInterstitialClosed.Subscribe(owner, [this] {
+        _isIntersShowing = false;
         LogAdEvent(InterstitialEvent::Close, ProviderId);
         Cache();
     });

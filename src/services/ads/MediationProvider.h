@@ -35,12 +35,13 @@ public:
     void Show(const std::string& placement) override;
     void Cache() override;
     bool IsReady() const override { return _intersLoaded; }
+    bool IsShowing() const override { return _isIntersShowing; }
 
 protected:
     void Connect(const Engine::Tracked* owner);
 
 private:
-    bool _intersitialLoading = false, _intersLoaded = false;
+    bool _intersitialLoading = false, _intersLoaded = false, _isIntersShowing = false;
     std::optional<double> _lastInterstitialFailed;  ///< Real time.
 };
 

@@ -36,7 +36,11 @@ public:
         _from = ends[0];
     }
     SavingLaunch(const SavingLaunch&) = delete;
-    ~SavingLaunch() { close(_from); }
+    // A launch left running would go on saving into a home that the test's end removes.
+    ~SavingLaunch() {
+        if (_process > 0) Kill();
+        close(_from);
+    }
 
     /// The generation it found at its start: none for a new game.
     std::optional<int> Booted() {
@@ -57,6 +61,7 @@ public:
         kill(_process, SIGKILL);
         int status = 0;
         waitpid(_process, &status, 0);
+        _process = -1;
         EXPECT_TRUE(WIFSIGNALED(status)) << "the launch ended by itself with " << status;
         std::optional<int> last;
         while (const std::optional<int> told = Next()) last = told;

@@ -2,6 +2,7 @@
 #include "engine/canvas/Overlay.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIRect.h"
+#include "engine/canvas/controls/TouchControls.h"
 #include "engine/content/Content.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -391,6 +392,23 @@ TEST_F(RoundHud, ZoomsTheMinimapWithinItsLimitsAndRemembersIt) {
     map.m_MapType = MapType::Global;
     map.ChangeHeight(false);
     EXPECT_FLOAT_EQ(map.DefaultHeight, 80);
+}
+
+TEST_F(RoundHud, OpensTheWholeMapClearOfEveryTouchControl) {
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+    };
+    MiniMap& map = *MiniMapUtils::GetMiniMap(0);
+    map.ToggleSize();
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1280, 960}, {1600, 720}, {2400, 1080}}) {
+        Screen::SetSize(width, height);
+        RunSeconds(2);
+        const Rect whole = map.MiniMapUIRoot->ScreenBounds();
+        for (const TouchButton* button : Scene::FindAll<TouchButton>()) {
+            EXPECT_FALSE(overlap(whole, button->Rectangle().ScreenBounds()))
+                << button->Owner().Name() << " at " << width << "x" << height;
+        }
+    }
 }
 
 TEST_F(RoundHud, BringsADraggedMapBackToThePlayer) {

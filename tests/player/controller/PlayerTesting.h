@@ -13,15 +13,22 @@ protected:
     /// Starts over with a new player on this spot of the floor, and lets it settle.
     void Enter(Engine::Vec3 feet, float yaw = 0, std::string_view place = "test/RangeGrounds") {
         using namespace Engine;
-        Input::Inject(Input::ReleaseAll{});
-        Scene::LoadNow("test/Empty");
-        Instantiate(Content::Template(place));
-        player = &Instantiate(Content::Template("player/Player"), feet, Math::Euler(0, yaw, 0));
+        player = &StartOver("player/Player", feet, Math::Euler(0, yaw, 0), place);
         controller = player->Find<Trivex::FPController>();
         health = player->Find<Trivex::FPHealth>();
         // A weapon that can be aimed has its own say in the field of view.
         if (!armed) player->FindDescendant("Ranger")->SetActive(false);
         Run(0.5);
+    }
+
+    /// An empty scene with this place in it and a new body of the template on it, with no key or button held.
+    static Engine::Object& StartOver(std::string_view body, Engine::Vec3 feet, Engine::Quat rotation = {},
+                                     std::string_view place = "test/RangeGrounds") {
+        using namespace Engine;
+        Input::Inject(Input::ReleaseAll{});
+        Scene::LoadNow("test/Empty");
+        Instantiate(Content::Template(place));
+        return Instantiate(Content::Template(body), feet, rotation);
     }
 
     void Run(double seconds) const { Testing::RunSeconds(seconds, framesPerSecond); }

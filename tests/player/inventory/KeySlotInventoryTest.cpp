@@ -19,10 +19,7 @@ class KeySlots : public PlayerOnFoot {
 protected:
     void SetUp() override {
         PlayerOnFoot::SetUp();
-        Input::Inject(Input::ReleaseAll{});
-        Scene::LoadNow("test/Empty");
-        Instantiate(Content::Template("test/RangeGrounds"));
-        player = &Instantiate(Content::Template(Template()), {0, 0.92f, -2}, Quat());
+        player = &StartOver(Template(), {0, 0.92f, -2});
         inventory = player->Find<Inventory>();
         Run(1);
     }

@@ -1,5 +1,6 @@
 #include "engine/canvas/Label.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Pool.h"
 #include "player/controller/PlayerTesting.h"
 #include "player/inventory/PickableItem.h"
@@ -80,6 +81,17 @@ TEST_F(Pickups, OnePressTakesFromAHeapTheWeaponThatThePromptNames) {
     EXPECT_EQ(inventory->GetActiveWeaponID(), Id(named));
     EXPECT_EQ(std::ranges::count_if(heap, [](const PickableItem* item) { return item->IsUsed(); }), 1);
     EXPECT_TRUE(Hud("PickPrompt").IsActive());
+}
+
+TEST_F(Pickups, ThePromptShowsItsKeyOnlyToAPlayerWithKeys) {
+    PutAtFeet("weapons/Wasp");
+    Run(0.1);
+    const Object& key = *Ref(Hud("PickPrompt").FindDescendant("Key"));
+    EXPECT_TRUE(key.IsActive());
+
+    Input::SetTouchMode(true);
+    Run(0.1);
+    EXPECT_FALSE(key.IsActive()) << "a finger taps the prompt itself";
 }
 
 TEST_F(Pickups, AReusableHealthBoxHealsAgainAfterItsDelay) {

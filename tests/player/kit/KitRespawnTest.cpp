@@ -13,10 +13,7 @@ class KitRespawn : public PlayerOnFoot {
 protected:
     void SetUp() override {
         PlayerOnFoot::SetUp();
-        Input::Inject(Input::ReleaseAll{});
-        Scene::LoadNow("test/Empty");
-        Instantiate(Content::Template("test/RangeGrounds"));
-        player = &Instantiate(Content::Template("test/KitPlayer"), {0, 0.92f, -2}, Quat());
+        player = &StartOver("test/KitPlayer", {0, 0.92f, -2});
         health = player->Find<FPHealth>();
         Object& spot = Testing::Spawn(R"({"active": false, "position": [6, 0.92, -6], "components": {"AudioSource": {},
             "ReSpawnManager": {"spawnType": "ByKey", "spawnKey": "Return", "respawnHealth": 80, "respawnDelay": 3,

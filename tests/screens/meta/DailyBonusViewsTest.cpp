@@ -37,6 +37,7 @@ TEST(DailyPin, ANewPlayerComingHomeFromTheFirstMatchWaitsForTheNextDay) {
     Calendar::Set(App::DailyBonus().NextPrizeDate() + TimeSpan::FromSeconds(5));
     RunSeconds(3);
     EXPECT_TRUE(Ref(pin.FindDescendant("Waiting"))->IsActive());
+    EXPECT_EQ(Ref(pin.FindDescendant("Timer"))->Require<Label>().Text(), "Ready when you next play");
     EXPECT_FALSE(Ref(pin.FindDescendant("Arrived"))->IsActive());
     EXPECT_FALSE(UIControl::Instance()->GetPopup<UIDailyBonusPopup>()->Showing());
 }
@@ -54,6 +55,10 @@ TEST(DailyBonusPopup, TheNextSessionOpensTheWeekAndCollectsTheDayOnce) {
     EXPECT_TRUE(Ref(day(1)->FindDescendant("Current"))->IsActive());
     EXPECT_FALSE(Ref(day(2)->FindDescendant("Current"))->IsActive());
     EXPECT_EQ(Ref(day(1)->FindDescendant("Amount"))->Require<Label>().Text(), "x300");
+    // The seventh day's crate comes on top of its coins, and its card says so.
+    EXPECT_EQ(Ref(day(7)->FindDescendant("Amount"))->Require<Label>().Text(), "x1,000");
+    EXPECT_TRUE(Ref(day(7)->FindDescendant("Crate"))->IsActive());
+    EXPECT_FALSE(Ref(day(6)->FindDescendant("Crate"))->IsActive());
     const Control& collect = Ref(popup.Owner().FindDescendant("Collect"))->Require<Button>();
     EXPECT_TRUE(collect.IsInteractable());
 

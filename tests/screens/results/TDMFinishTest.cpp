@@ -1,4 +1,7 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
+#include "match/hud/minimap/MiniMap.h"
+#include "match/hud/minimap/MiniMapUtils.h"
 #include "match/modes/AIManager.h"
 #include "match/modes/GameManagerMultiPlayer.h"
 #include "progression/profile/ProfileData.h"
@@ -119,6 +122,17 @@ TEST_F(Results, AFirstPlaceWinPaysItsPlaceItsStreaksAndFiveKeysOnceAtOpening) {
     EXPECT_EQ(Text("TotalKeys"), "5");
     EXPECT_EQ(Window().Owner().FindDescendant("Lines")->ChildCount(), 3);
     EXPECT_EQ(Gained(), 495) << "walking through the steps pays nothing more";
+}
+
+TEST_F(Results, TakeTheRoundsMapOffTheScreenAlsoWhenItWasOpenWhole) {
+    BootApp();
+    Scene::LoadNow("test/WalledRound");
+    RunFrames();
+    MiniMap& map = *MiniMapUtils::GetMiniMap(0);
+    map.ToggleSize();
+    Window().Show();
+    EXPECT_FALSE(map.isFullScreen());
+    EXPECT_FALSE(Scene::FindNamed("MiniMapCanvas")->Require<Canvas>().IsEnabled());
 }
 
 TEST_F(Results, ADrawIsALossAndStaysOnEachStepUntilContinued) {

@@ -4,6 +4,7 @@
 
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/Motion.h"
+#include "engine/physics/detail/RowSolver.h"
 
 namespace Engine::Physics {
 namespace {
@@ -86,6 +87,8 @@ Dynamics::Dynamics()
     _world.setForceUpdateAllAabbs(false);
     // Otherwise the size of the smaller shape decides how near counts as touching, and small things never settle.
     _dispatcher.setDispatcherFlags(0);
+    _solver.setConstraintRowSolverGeneric(SolveRow);
+    _solver.setConstraintRowSolverLowerLimit(SolveContactRow);
 
     btContactSolverInfo& solving = _world.getSolverInfo();
     solving.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;

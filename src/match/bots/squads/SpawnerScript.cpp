@@ -39,6 +39,8 @@ void SpawnerScript::StartWave() {
 }
 
 void SpawnerScript::AgentDied() {
+    // Below zero no wave could ever end again.
+    if (_enemiesLeft == 0) return;
     if (--_enemiesLeft == 0) EndWave();
 }
 

@@ -15,7 +15,10 @@ class SpawnerScript : public Engine::Component {
 public:
     static void Describe(Engine::Type<SpawnerScript>& type);
 
+    int EnemiesLeft() const { return _enemiesLeft; }
+
     void StartWave();
+    /// A death that the wave does not account for, from a bot handed this spawner by hand, is not counted.
     void AgentDied();
     void EndWave();
 

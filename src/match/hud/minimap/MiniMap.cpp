@@ -371,6 +371,11 @@ void MiniMap::ChangeMapSize(bool full) {
     if (full != _isFullScreen) ToggleSize();
 }
 
+void MiniMap::Hide() {
+    ChangeMapSize(false);
+    if (m_Canvas) m_Canvas->SetEnabled(false);
+}
+
 void MiniMap::ResetMapRotation() {
     if (MMCamera) MMCamera->Owner().SetRotation(Math::Euler(DeafultMapRot));
 }

@@ -53,6 +53,8 @@ public:
     /// Whether the map turns with its target.
     void RotationMap(bool dynamic) { SetMapRotation(dynamic); }
     void ChangeMapSize(bool full);
+    /// Closes the whole map and takes the map off the screen, as at the round's end.
+    void Hide();
     void SetMapTexture(Engine::Texture* texture);
     void SetGridSize(float value);
     void SetActiveGrid(bool active);
