@@ -1,5 +1,4 @@
 #include "engine/canvas/Canvas.h"
-#include "engine/canvas/Label.h"
 #include "match/hud/minimap/MiniMap.h"
 #include "match/hud/minimap/MiniMapUtils.h"
 #include "match/modes/AIManager.h"
@@ -48,9 +47,7 @@ protected:
     }
 
     static UITDMFinish& Window() { return *Scene::Find<UITDMFinish>(Inactive::Include); }
-    static std::string Text(std::string_view name) {
-        return Window().Owner().FindDescendant(name)->Require<Label>().Text();
-    }
+    static std::string Text(std::string_view name) { return TextOf(Window().Owner(), name); }
     int Gained() const { return App::User().SoftCurrency() - coins; }
     int KeysGained() const { return App::User().HardCurrency() - keys; }
 
