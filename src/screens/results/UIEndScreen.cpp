@@ -158,7 +158,10 @@ Tween UIEndScreen::ThenTalentBonus(Tween reveal) {
 void UIEndScreen::OnFrame() {
     if (!_btnDouble) return;
 
-    _btnDouble->SetActive(!_doubleRewarded && App::Ads().CanShowIncentivizedVideo());
+    // Nothing earned is nothing to double, and no video is asked for it.
+    const GameManager* mission = GameManager::Instance();
+    const bool hasReward = mission && mission->Reward() > 0;
+    _btnDouble->SetActive(!_doubleRewarded && hasReward && App::Ads().CanShowIncentivizedVideo());
 }
 
 void UIEndScreen::OnDoubleClicked() {

@@ -71,15 +71,15 @@ TEST_F(Mission, AWinPaysOnceForKillsHeadshotsTimeAndCoinsAndOpensTheNextLevel) {
     RunFrames(1);
 
     EXPECT_EQ(mission.GetGameSubState(), GameSubState::GAMECOMPLETED);
-    EXPECT_EQ(mission.Reward(), 1400);
-    EXPECT_EQ(App::User().SoftCurrency() - coins, 1400);
+    EXPECT_EQ(mission.Reward(), 490);  // 5 kills at 60, 2 head shots at 20, 100 s at 1, a coin at 50.
+    EXPECT_EQ(App::User().SoftCurrency() - coins, 490);
     KillOne(mission, true);
     mission.AddPickedCoin(3);
     RunSeconds(6);
     EXPECT_EQ(mission.GetGameState(), GameState::COMPLETED) << "a slow-down to a standstill comes to its end";
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_EQ(mission.Reward(), 1400) << "kills and coins after the payment count for nothing";
-    EXPECT_EQ(App::User().SoftCurrency() - coins, 1400);
+    EXPECT_EQ(mission.Reward(), 490) << "kills and coins after the payment count for nothing";
+    EXPECT_EQ(App::User().SoftCurrency() - coins, 490);
     EXPECT_EQ(App::User().Regions()[0].CurrentLevel(), 1);
     EXPECT_TRUE(UITopBar::Locked()) << "until the end screen has counted the reward up";
     Scene::LoadNow("test/Empty");
@@ -122,7 +122,7 @@ TEST_F(Mission, ATimeOutEndsItWithoutTheTimeBonus) {
     const int coins = App::User().SoftCurrency();
     RunSeconds(541);
     EXPECT_EQ(mission.GetGameSubState(), GameSubState::TIMEOUT);
-    EXPECT_EQ(App::User().SoftCurrency() - coins, 200);
+    EXPECT_EQ(App::User().SoftCurrency() - coins, 60);
     EXPECT_EQ(App::User().Regions()[0].CurrentLevel(), 1) << "a lost level stays to be won";
 }
 

@@ -70,6 +70,9 @@ TEST(DailyBonusPopup, TheNextSessionOpensTheWeekAndCollectsTheDayOnce) {
     EXPECT_FALSE(popup.Showing());
     EXPECT_TRUE(UIControl::Instance()->GetPopup<UIBuyItemThanks>()->Showing());
     EXPECT_TRUE(Ref(HomePart("DailyPin").FindDescendant("Waiting"))->IsActive());
+    const std::string& timer = Ref(HomePart("DailyPin").FindDescendant("Timer"))->Require<Label>().Text();
+    EXPECT_THAT(timer, testing::StartsWith("Next in "));
+    EXPECT_NE(timer, "Next in 00:00:00");
 
     // Opened again with nothing due, the week shows a collect button that looks as idle as it is.
     popup.Show();
