@@ -67,3 +67,15 @@ TEST(Room, ANestedChangeOrADestroyedTargetDoesNotDisturbADispatch) {
     EXPECT_EQ(RoomExtensions::GetRoomScore(room, Team::Team1), 1);
     EXPECT_EQ(RoomExtensions::GetRoomScore(room, Team::All), 0);
 }
+
+TEST(Room, APointForBothTeamsAddsToTheSecondTeamsScore) {
+    QMNetwork::CreateRoom("Room", {});
+    Room& room = *QMNetwork::CurrentRoom();
+    RoomExtensions::SetTeamScore(room, Team::Team2, 5);
+    RoomExtensions::SetTeamScore(room, Team::All, 2);
+    RoomExtensions::SetTeamScore(room, Team::None, 9);
+
+    EXPECT_EQ(RoomExtensions::GetRoomScore(room, Team::Team2), 7);
+    EXPECT_EQ(RoomExtensions::GetRoomScore(room, Team::Team1), 0);
+    EXPECT_FALSE(room.CustomProperties().contains(PropertyKey(std::string(Team1Score))));
+}
