@@ -1,6 +1,7 @@
 #include "match/room/Room.h"
 
 #include "engine/core/Math.h"
+#include "match/modes/Team.h"
 #include "match/room/QMNetworkClient.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "match/modes/Team.h"
 #include "match/room/QMRoomBehaviour.h"
 #include "support/Testing.h"
 
