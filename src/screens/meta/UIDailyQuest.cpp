@@ -176,8 +176,11 @@ void UIDailyQuestInfoPopup::UpdateUI() {
     }
     if (_indicator && !_indicationPos.empty()) {
         const auto done = static_cast<std::size_t>(std::max(quests.DailyCompletedQuest(), 0));
-        const Object* place = _indicationPos[done < _indicationPos.size() ? done : 0];
-        if (place) _indicator->SetPosition(place->Position());
+        // It goes under the place rather than to where the place is now, which the popup's layout may still move.
+        if (Object* place = _indicationPos[done < _indicationPos.size() ? done : 0]) {
+            _indicator->SetParent(place, Keep::LocalPose);
+            _indicator->SetLocalPosition({});
+        }
     }
     _timer.Stop();
     _timer = Start(UpdateTimer());
