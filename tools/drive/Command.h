@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Json.h"
-
 /// Adds a command to the driver. The usage is its name and parameters, optional ones in brackets: "until THING [S]".
 #define DRIVE_COMMAND(Function, usage) \
     [[maybe_unused]] static const bool registered##Function = ::Drive::Command::Register({usage, &Function})

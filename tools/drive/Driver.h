@@ -5,6 +5,7 @@
 
 #include "drive/Command.h"
 #include "engine/core/Event.h"
+#include "engine/core/Json.h"
 
 namespace Drive {
 

@@ -137,7 +137,7 @@ void SwitchAutopilot(Driver& driver, const Arguments& arguments) {
 
 }  // namespace
 
-DRIVE_COMMAND(StartMatch, "match [PLAYERS] [S] [MAP]");
+DRIVE_COMMAND(StartMatch, "match [PLAYERS [S [MAP]]]");
 DRIVE_COMMAND(Score, "score");
 DRIVE_COMMAND(SwitchAutopilot, "autopilot on|off");
 DRIVE_COMMAND(StartMission, "mission [REGION [LEVEL]]");

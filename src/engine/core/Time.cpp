@@ -6,6 +6,7 @@ namespace Engine::Time {
 namespace {
 
 constexpr double LongestFrame = 0.1;
+constexpr float HighestScale = 100;
 constexpr double StepLength = 0.02;
 /// Summed frame lengths fall short of whole steps by a rounding error.
 constexpr double Tolerance = 1e-9;
@@ -48,7 +49,7 @@ float Scale() {
 }
 
 void SetScale(float scale) {
-    clocks.scale = scale > 0 ? std::min(scale, 100.0f) : 0;
+    clocks.scale = scale > 0 ? std::min(scale, HighestScale) : 0;
 }
 
 std::int64_t FrameCount() {

@@ -20,7 +20,7 @@ float UnscaledDelta();
 double Real();
 
 float Scale();
-/// Takes effect with the next frame; 0 also stops this frame's remaining fixed steps.
+/// From 0 to 100. Takes effect with the next frame; 0 also stops this frame's remaining fixed steps.
 void SetScale(float scale);
 
 std::int64_t FrameCount();

@@ -6,7 +6,7 @@
 #include "engine/core/Global.h"
 #include "engine/input/InputEvents.h"
 #include "engine/input/NamedInputs.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace Engine::Input {
 namespace {

@@ -9,6 +9,7 @@
 #include "match/modes/GameManagerMultiPlayer.h"
 #include "match/modes/GameText.h"
 #include "match/modes/KillFeedManager.h"
+#include "match/modes/MatchOrder.h"
 #include "match/modes/MultiPlayerGameData.h"
 #include "match/room/QMNetwork.h"
 
@@ -27,7 +28,7 @@ float RespawnTime() {
 REGISTER_TYPE(AIManager);
 
 void AIManager::Describe(Type<AIManager>& type) {
-    type.Order(GameManagerMultiPlayer::ManagerOrder).Readout("living", [](const AIManager& manager) {
+    type.Order(MatchOrder::Managers).Readout("living", [](const AIManager& manager) {
         return static_cast<int>(manager.AllBots.size());
     });
 }

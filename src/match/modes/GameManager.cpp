@@ -8,8 +8,8 @@
 #include "match/bots/AIAgent.h"
 #include "match/bots/brain/TargetScript.h"
 #include "match/bots/combat/HealthScript.h"
-#include "match/modes/GameManagerMultiPlayer.h"
 #include "match/modes/GameRuntime.h"
+#include "match/modes/MatchOrder.h"
 #include "match/room/QMNetwork.h"
 #include "player/controller/FPController.h"
 #include "player/controller/Names.h"
@@ -45,7 +45,7 @@ constexpr float CorpseTime = 10;  ///< Seconds for which a fallen enemy lies.
 
 void GameManager::Describe(Type<GameManager>& type) {
     using Self = GameManager;
-    type.Order(GameManagerMultiPlayer::ManagerOrder)
+    type.Order(MatchOrder::Managers)
         .Field("playerSpots", &Self::_playerSpots)
         .Field("deleteSpotsAfterPlace", &Self::_deleteSpotsAfterPlace)
         .Field("enemySpawnPacks", &Self::_enemySpawnPacks)

@@ -10,6 +10,7 @@
 #include "match/modes/GameRuntime.h"
 #include "match/modes/IGameModeLogic.h"
 #include "match/modes/KillFeedManager.h"
+#include "match/modes/MatchOrder.h"
 #include "match/modes/MultiPlayerGameData.h"
 #include "match/modes/SpwanPoint.h"
 #include "match/room/QMNetwork.h"
@@ -27,7 +28,7 @@ REGISTER_TYPE(GameManagerMultiPlayer);
 
 void GameManagerMultiPlayer::Describe(Type<GameManagerMultiPlayer>& type) {
     using Manager = GameManagerMultiPlayer;
-    type.Order(ManagerOrder)
+    type.Order(MatchOrder::Managers)
         .Field("RoomCamera", &Manager::RoomCamera)
         .Field("gameMode", &Manager::_gameMode)
         .Field("minimapCanvas", &Manager::_minimapCanvas)

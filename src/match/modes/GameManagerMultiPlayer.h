@@ -20,8 +20,6 @@ class GameManagerMultiPlayer : public QMFramework::Singleton<GameManagerMultiPla
 public:
     using Actor = std::shared_ptr<MultiPlayer>;
 
-    /// The hook order of a match's managers: after the room, and before everything that uses them.
-    static constexpr int ManagerOrder = -100;
     /// The text key of the kill feed's line for someone who joins.
     static constexpr const char* JoinMessage = "kf_msg_join";
 

@@ -1,13 +1,12 @@
 #include "match/room/OfflineRoom.h"
 
+#include "match/modes/MatchOrder.h"
 #include "match/room/QMNetwork.h"
 
 REGISTER_TYPE(OfflineRoom);
 
 void OfflineRoom::Describe(Engine::Type<OfflineRoom>& type) {
-    // The match's managers read the room when they are created.
-    constexpr int BeforeTheManagers = -200;
-    type.Order(BeforeTheManagers)
+    type.Order(MatchOrder::Room)
         .Field("gameMode", &OfflineRoom::_gameMode)
         .Field("GameTime", &OfflineRoom::_gameTime)
         .Field("MaxPlayer", &OfflineRoom::_maxPlayer);

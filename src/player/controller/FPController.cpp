@@ -4,6 +4,7 @@
 #include "framework/audio/AudioSourceExtension.h"
 #include "match/modes/GameRuntime.h"
 #include "player/controller/IHealth.h"
+#include "player/controller/PlayerOrder.h"
 #include "player/controller/UInput.h"
 #include "player/inventory/IInventory.h"
 
@@ -18,7 +19,6 @@ constexpr float SprintPush = 0.6f;     // Of the stick's reach.
 constexpr float AirSpeedEasing = 5;    // Per second.
 constexpr float StepAfterJump = 0.5f;  // Of the step cycle.
 constexpr float PushMass = 0.1f;       // Kilograms.
-constexpr int BeforeTheWeapons = -10;  // They aim along this frame's view.
 
 }  // namespace
 
@@ -57,7 +57,7 @@ void FPController::Describe(Type<FPController>& type) {
         .Readout("isJumping", &FPController::_isJumping)
         .Readout("isCrouching", [](FPController& self) { return self._crouchSystem.IsCrouch(); })
         .Readout("isClimbing", [](FPController& self) { return self._climbSystem.IsClimbing(); })
-        .Order(BeforeTheWeapons);
+        .Order(PlayerOrder::Controller);
 }
 
 void FPController::OnCreate() {

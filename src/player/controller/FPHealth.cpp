@@ -17,6 +17,7 @@
 #include "match/room/QMNetwork.h"
 #include "player/controller/FPController.h"
 #include "player/controller/FPSoundScript.h"
+#include "player/controller/PlayerOrder.h"
 #include "player/controller/ShakeCamera.h"
 #include "player/inventory/IInventory.h"
 #include "progression/profile/ProfileData.h"
@@ -27,8 +28,6 @@ using namespace QMFramework;
 
 namespace Trivex {
 namespace {
-
-constexpr int AfterTheInventory = 10;  // The first weapon must be out to hear of the protection.
 
 int WithTalents(int maxHealth) {
     if (!App::Talents().Enabled()) return maxHealth;
@@ -76,7 +75,7 @@ void FPHealth::Describe(Type<FPHealth>& type) {
         .Field("bodyManager", &FPHealth::_bodyManager)
         .Readout("protectTime", &FPHealth::_protectTime)
         .Method("Damage", &FPHealth::Damage)
-        .Order(AfterTheInventory);
+        .Order(PlayerOrder::Health);
 }
 
 void FPHealth::OnCreate() {

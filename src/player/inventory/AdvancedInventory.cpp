@@ -40,12 +40,6 @@ const InventoryGroup* AdvancedInventory::FindGroup(std::string_view name) const 
     return const_cast<AdvancedInventory*>(this)->FindGroup(name);
 }
 
-InventorySlot* AdvancedInventory::FirstSlotHolding(InventoryGroup& group, const WeaponID* weapon) {
-    auto slot = std::ranges::find_if(group.inventorySlots,
-                                     [weapon](const InventorySlot& s) { return WeaponID::Equals(s.weapon, weapon); });
-    return weapon && slot != group.inventorySlots.end() ? &*slot : nullptr;
-}
-
 const InventorySlot* AdvancedInventory::SlotWithKey(Key key) const {
     for (const InventorySlot* slot : AllSlots()) {
         if (slot->key == key) return slot;
@@ -57,15 +51,13 @@ bool AdvancedInventory::Add(WeaponID* weapon) {
     InventoryGroup* group = GroupOf(weapon);
     if (!group || (allowIdenticalWeapons && IsInSlot(weapon)) || group->inventorySlots.empty()) return false;
 
-    auto& slots = group->inventorySlots;
-    auto empty = std::ranges::find_if(slots, [](const InventorySlot& slot) { return !slot.weapon; });
-    (empty == slots.end() ? slots.back() : *empty).weapon = weapon;
+    PutIntoFreeOrLastSlot(group->inventorySlots, weapon);
     return true;
 }
 
 bool AdvancedInventory::Remove(WeaponID* weapon) {
     InventoryGroup* group = GroupOf(weapon);
-    InventorySlot* slot = group ? FirstSlotHolding(*group, weapon) : nullptr;
+    InventorySlot* slot = group ? FirstSlotHolding(group->inventorySlots, weapon) : nullptr;
     if (!slot) return false;
 
     slot->weapon = nullptr;
@@ -78,7 +70,7 @@ bool AdvancedInventory::Replace(WeaponID* weapon) {
     if (!active || !group || group != GroupOf(active)) return false;
 
     replaceWeaponAnimation = Start(ReplaceWith(weapon));
-    if (InventorySlot* slot = FirstSlotHolding(*group, active)) slot->weapon = weapon;
+    if (InventorySlot* slot = FirstSlotHolding(group->inventorySlots, active)) slot->weapon = weapon;
     return true;
 }
 
@@ -88,7 +80,7 @@ bool AdvancedInventory::Replace(WeaponID* inventoryWeapon, WeaponID* someWeapon)
     if (!IsInSlot(inventoryWeapon) || !IsInSlot(someWeapon)) return false;
 
     if (WeaponID::Equals(inventoryWeapon, GetActiveWeaponID())) replaceWeaponAnimation = Start(ReplaceWith(someWeapon));
-    if (InventorySlot* slot = FirstSlotHolding(*group, inventoryWeapon)) slot->weapon = someWeapon;
+    if (InventorySlot* slot = FirstSlotHolding(group->inventorySlots, inventoryWeapon)) slot->weapon = someWeapon;
     switchWeaponAnimation = Start(SwitchAfterReplace(someWeapon));
     return true;
 }
@@ -183,8 +175,7 @@ int AdvancedInventory::SlotCount(const std::string& groupName) const {
 
 bool AdvancedInventory::IsFull(const std::string& groupName) const {
     const InventoryGroup* group = groupName.empty() ? nullptr : FindGroup(groupName);
-    if (!group || group->inventorySlots.empty()) return true;
-    return std::ranges::none_of(group->inventorySlots, [](const InventorySlot& slot) { return !slot.weapon; });
+    return !group || EverySlotHolds(group->inventorySlots);
 }
 
 bool AdvancedInventory::IsFull(const std::any& message) const {
@@ -238,7 +229,8 @@ void AdvancedInventory::SelectByWheel(float wheel) {
 
 void AdvancedInventory::TakeKeyOf(const WeaponID* weapon) {
     InventoryGroup* group = GroupOf(weapon);
-    if (const InventorySlot* slot = group ? FirstSlotHolding(*group, weapon) : nullptr) currentWeaponKey = slot->key;
+    const InventorySlot* slot = group ? FirstSlotHolding(group->inventorySlots, weapon) : nullptr;
+    if (slot) currentWeaponKey = slot->key;
 }
 
 Sequence AdvancedInventory::SwitchByKey(Key key) {

@@ -50,7 +50,6 @@ private:
     InventoryGroup* FindGroup(std::string_view name);
     const InventoryGroup* FindGroup(std::string_view name) const;
     InventoryGroup* GroupOf(const WeaponID* weapon) { return weapon ? FindGroup(weapon->GetGroup()) : nullptr; }
-    static InventorySlot* FirstSlotHolding(InventoryGroup& group, const WeaponID* weapon);
     const InventorySlot* SlotWithKey(Engine::Key key) const;
     void EnterGroupNames();
     /// Hides the active weapon and forgets its key, if that is the key.

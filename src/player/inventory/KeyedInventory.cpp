@@ -1,12 +1,8 @@
 #include "player/inventory/KeyedInventory.h"
 
-#include "engine/physics/RigidBody.h"
-#include "engine/scene/Pool.h"
 #include "player/controller/UInput.h"
-#include "player/inventory/PickableItem.h"
 #include "player/inventory/WeaponIdentifier.h"
 #include "player/weapons/IWeaponAnimator.h"
-#include "player/weapons/IWeaponReloading.h"
 
 using namespace Engine;
 
@@ -63,6 +59,22 @@ bool KeyedInventory::IsInSlot(const WeaponID* weapon) const {
         slots, [weapon](const InventorySlot* slot) { return slot->weapon && WeaponID::Equals(slot->weapon, weapon); });
 }
 
+InventorySlot* KeyedInventory::FirstSlotHolding(std::vector<InventorySlot>& slots, const WeaponID* weapon) {
+    if (!weapon) return nullptr;
+    auto slot =
+        std::ranges::find_if(slots, [weapon](const InventorySlot& s) { return WeaponID::Equals(s.weapon, weapon); });
+    return slot == slots.end() ? nullptr : &*slot;
+}
+
+void KeyedInventory::PutIntoFreeOrLastSlot(std::vector<InventorySlot>& slots, WeaponID* weapon) {
+    auto empty = std::ranges::find_if(slots, [](const InventorySlot& slot) { return !slot.weapon; });
+    (empty == slots.end() ? slots.back() : *empty).weapon = weapon;
+}
+
+bool KeyedInventory::EverySlotHolds(const std::vector<InventorySlot>& slots) {
+    return std::ranges::none_of(slots, [](const InventorySlot& slot) { return !slot.weapon; });
+}
+
 Sequence KeyedInventory::PutAway(Ref<Object> model, bool animate) {
     auto* animator = model && model->IsActive() ? model->Find<IWeaponAnimator>() : nullptr;
     if (!animator) co_return;
@@ -80,25 +92,6 @@ Sequence KeyedInventory::TakeOut(Ref<Object> model) {
 
 void KeyedInventory::SwitchOff(Object* model) {
     if (model) model->SetActive(false);
-}
-
-Object* KeyedInventory::Throw(const WeaponID& weapon, Spawning spawning) {
-    const DropProperties& drop = weapon.GetDropProperties();
-    if (!drop.dropObject) return nullptr;
-
-    const Vec3 forward = _FPCamera->Forward();
-    const Vec3 position = _FPCamera->Position() + forward * drop.distance;
-    const Quat rotation = Math::Euler(drop.rotation);
-    Object& dropped = spawning == Spawning::Pooled ? Pool::Spawn(*drop.dropObject, position, rotation)
-                                                   : Instantiate(*drop.dropObject, position, rotation);
-    if (auto* body = dropped.Find<RigidBody>()) body->AddForce(forward * drop.force, ForceMode::Impulse);
-    return &dropped;
-}
-
-void KeyedInventory::GiveRounds(Object* dropped, const Object* model) {
-    auto* pickup = dropped ? dropped->Find<PickableItem>() : nullptr;
-    const auto* ammo = model ? model->Find<IWeaponReloading>() : nullptr;
-    if (pickup && ammo) pickup->SetData({ammo->GetBulletCount(), ammo->GetClipCount()});
 }
 
 }  // namespace Trivex

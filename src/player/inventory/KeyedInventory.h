@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "player/inventory/IInventory.h"
 #include "player/inventory/InventorySlot.h"
+#include "player/inventory/WeaponDrop.h"
 
 namespace Trivex {
 
@@ -104,16 +105,22 @@ protected:
     /// Whether a slot key went down in this frame and the active one did not, while no switch or hide runs.
     bool KeySelectionAllowed() const;
     bool IsInSlot(const WeaponID* weapon) const;
+    /// The first of the slots that holds the weapon; none for no weapon.
+    static InventorySlot* FirstSlotHolding(std::vector<InventorySlot>& slots, const WeaponID* weapon);
+    /// Puts the weapon into the first empty one of the slots, or in place of the last one's; there must be slots.
+    static void PutIntoFreeOrLastSlot(std::vector<InventorySlot>& slots, WeaponID* weapon);
+    /// Whether none of the slots is empty, which holds for no slots too.
+    static bool EverySlotHolds(const std::vector<InventorySlot>& slots);
 
     /// Waits for the model's put-away time, after starting its put-away animation if asked to.
     static Engine::Sequence PutAway(Engine::Ref<Engine::Object> model, bool animate);
     /// Switches the model on and waits for it to come up. Returns at once for none.
     static Engine::Sequence TakeOut(Engine::Ref<Engine::Object> model);
     static void SwitchOff(Engine::Object* model);
-    enum class Spawning { Pooled, Direct };
-    /// Throws the weapon's drop object ahead of the camera, when it has one, with the model's rounds if asked to.
-    Engine::Object* Throw(const WeaponID& weapon, Spawning spawning);
-    static void GiveRounds(Engine::Object* dropped, const Engine::Object* model);
+    /// Throws the weapon's drop object ahead of the camera, when it has one.
+    Engine::Object* Throw(const WeaponID& weapon, Spawning spawning) {
+        return ThrowAhead(weapon, *_FPCamera, spawning);
+    }
 
     Engine::Ref<Engine::Object> _FPCamera;
     bool allowIdenticalWeapons = false;  ///< When set, a weapon that is in a slot already is refused.

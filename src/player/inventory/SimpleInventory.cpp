@@ -24,13 +24,12 @@ std::vector<const InventorySlot*> SimpleInventory::AllSlots() const {
 bool SimpleInventory::Add(WeaponID* weapon) {
     if (!weapon || slots.empty() || (allowIdenticalWeapons && IsInSlot(weapon))) return false;
 
-    auto empty = std::ranges::find_if(slots, [](const InventorySlot& slot) { return !slot.weapon; });
-    (empty == slots.end() ? slots.back() : *empty).weapon = weapon;
+    PutIntoFreeOrLastSlot(slots, weapon);
     return true;
 }
 
 bool SimpleInventory::Remove(WeaponID* weapon) {
-    InventorySlot* slot = FirstSlotHolding(weapon);
+    InventorySlot* slot = FirstSlotHolding(slots, weapon);
     if (!slot) return false;
 
     slot->weapon = nullptr;
@@ -50,7 +49,7 @@ bool SimpleInventory::Replace(WeaponID* weapon) {
     WeaponID* active = GetActiveWeaponID();
     if (!weapon || !IsInSlot(weapon) || !active) return false;
 
-    InventorySlot* slot = FirstSlotHolding(active);
+    InventorySlot* slot = FirstSlotHolding(slots, active);
     replaceWeaponAnimation = Start(ReplaceWith(weapon));
     if (!slot) return false;
     slot->weapon = weapon;
@@ -61,7 +60,7 @@ bool SimpleInventory::Replace(WeaponID* inventoryWeapon, WeaponID* someWeapon) {
     if (!inventoryWeapon || !someWeapon || !IsInSlot(inventoryWeapon) || !IsInSlot(someWeapon)) return false;
 
     if (WeaponID::Equals(inventoryWeapon, GetActiveWeaponID())) replaceWeaponAnimation = Start(ReplaceWith(someWeapon));
-    FirstSlotHolding(inventoryWeapon)->weapon = someWeapon;
+    FirstSlotHolding(slots, inventoryWeapon)->weapon = someWeapon;
     return true;
 }
 
@@ -128,7 +127,7 @@ int SimpleInventory::WeaponCount() const {
 }
 
 bool SimpleInventory::IsFull() const {
-    return std::ranges::none_of(slots, [](const InventorySlot& slot) { return !slot.weapon; });
+    return EverySlotHolds(slots);
 }
 
 void SimpleInventory::SelectByKey() {
@@ -156,13 +155,6 @@ void SimpleInventory::SelectByWheel(float wheel) {
         if (slot.key != currentWeaponKey) ActivateWeapon(slot.key);
         return;
     }
-}
-
-InventorySlot* SimpleInventory::FirstSlotHolding(const WeaponID* weapon) {
-    if (!weapon) return nullptr;
-    auto slot =
-        std::ranges::find_if(slots, [weapon](const InventorySlot& s) { return WeaponID::Equals(s.weapon, weapon); });
-    return slot == slots.end() ? nullptr : &*slot;
 }
 
 int SimpleInventory::ActiveSlot() const {

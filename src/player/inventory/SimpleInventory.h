@@ -36,7 +36,6 @@ private:
     void SelectByKey() override;
     void SelectByWheel(float wheel) override;
 
-    InventorySlot* FirstSlotHolding(const WeaponID* weapon);
     /// The slot of the active key, or -1.
     int ActiveSlot() const;
     /// Takes the key of the last slot holding the weapon.

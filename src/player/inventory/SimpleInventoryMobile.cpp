@@ -1,14 +1,11 @@
 #include "player/inventory/SimpleInventoryMobile.h"
 
-#include "engine/physics/RigidBody.h"
-#include "engine/scene/Pool.h"
 #include "framework/app/App.h"
 #include "match/modes/GameRuntime.h"
-#include "player/inventory/PickableItem.h"
 #include "player/inventory/Weapon.h"
+#include "player/inventory/WeaponDrop.h"
 #include "player/inventory/WeaponIdentifier.h"
 #include "player/weapons/IWeaponAnimator.h"
-#include "player/weapons/IWeaponReloading.h"
 #include "player/weapons/WeaponShootingSystem.h"
 #include "progression/items/WeaponData.h"
 #include "progression/profile/ProfileData.h"
@@ -171,17 +168,8 @@ void SimpleInventoryMobile::SwitchOffHeldModel() {
 
 void SimpleInventoryMobile::ThrowActiveWeapon() {
     SwitchOffHeldModel();
-    const DropProperties& drop = std::exchange(_currentWeaponId, nullptr)->GetDropProperties();
-    if (!drop.dropObject) return;
-
-    const Vec3 forward = _FPCamera->Forward();
-    const Object& dropped =
-        Pool::Spawn(*drop.dropObject, _FPCamera->Position() + forward * drop.distance, Math::Euler(drop.rotation));
-    if (auto* body = dropped.Find<RigidBody>()) body->AddForce(forward * drop.force, ForceMode::Impulse);
-
-    auto* pickup = dropped.Find<PickableItem>();
-    const auto* ammo = _heldModel ? _heldModel->Find<IWeaponReloading>() : nullptr;
-    if (pickup && ammo) pickup->SetData({ammo->GetBulletCount(), ammo->GetClipCount()});
+    const WeaponID& weapon = *std::exchange(_currentWeaponId, nullptr);
+    GiveRounds(ThrowAhead(weapon, *_FPCamera, Spawning::Pooled), _heldModel);
 }
 
 }  // namespace Trivex

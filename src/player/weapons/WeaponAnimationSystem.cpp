@@ -8,6 +8,7 @@
 #include "framework/audio/AudioSourceExtension.h"
 #include "match/hud/CanvasCrosshair.h"
 #include "player/controller/FPController.h"
+#include "player/controller/PlayerOrder.h"
 #include "player/controller/ShakeCamera.h"
 #include "player/controller/UInput.h"
 #include "player/weapons/AnimationEventProperties.h"
@@ -41,8 +42,7 @@ void ShowCrosshairView(bool show) {
 REGISTER_TYPE(WeaponAnimationSystem);
 
 void WeaponAnimationSystem::Describe(Type<WeaponAnimationSystem>& type) {
-    // Before the controller, whose look uses up the axes that the sway follows.
-    type.Order(-20)
+    type.Order(PlayerOrder::WeaponSway)
         .Field("player", &WeaponAnimationSystem::_player)
         .Field("takeTime", &WeaponAnimationSystem::_takeTime)
         .Field("putAwayTime", &WeaponAnimationSystem::_putAwayTime)

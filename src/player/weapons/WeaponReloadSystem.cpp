@@ -1,5 +1,6 @@
 #include "player/weapons/WeaponReloadSystem.h"
 
+#include "player/controller/PlayerOrder.h"
 #include "player/controller/UInput.h"
 #include "player/inventory/Weapon.h"
 #include "player/weapons/AnimationEventProperties.h"
@@ -18,8 +19,7 @@ constexpr float SettleTime = 0.2f;  ///< Seconds that every reload lasts beyond 
 REGISTER_TYPE(WeaponReloadSystem);
 
 void WeaponReloadSystem::Describe(Type<WeaponReloadSystem>& type) {
-    // Before firing, which puts away a weapon that it finds empty when it is drawn.
-    type.Order(-1)
+    type.Order(PlayerOrder::Reload)
         .Field("reloadType", &WeaponReloadSystem::_reloadType)
         .Field("reloadMode", &WeaponReloadSystem::_reloadMode)
         .Field("bulletCount", &WeaponReloadSystem::_bulletCount)

@@ -41,6 +41,8 @@ std::optional<DailyBonusPrize> DailyBonus::CollectBonus() {
     const DailyBonusItem& today = CurrentBonusSequence()[_currentDay];
     DailyBonusPrize prize(today.Item(), today.RandomItem());
     prize.BuyApply(1);
+    // Whoever has collected a prize knows the daily prizes, and is not told after a mission that they are open.
+    _unlockedNotified = true;
     ScheduleNext();
     CollectedBonus.Raise();
     QMA::Log("DailyBonus", {{"Day", _currentDay}, {"Week", _currentWeek}});

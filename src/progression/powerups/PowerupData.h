@@ -18,6 +18,8 @@ public:
     /// Spends a charge, if there is one. A kind overrides this, and calls it once its effect has taken place. It may
     /// run sequences on `parent`.
     virtual void Execute(Engine::Component* parent);
+    /// Whether a charge spent now would take effect; its button looks disabled while not.
+    virtual bool CanUse() { return true; }
     /// Gives the first charges, once in a save.
     void Initialize();
 

@@ -15,14 +15,16 @@ void PowerupMedkit::Describe(Type<PowerupMedkit>& type) {
     type.Base<PowerupData>().Field("precent", &PowerupMedkit::_precent).Field("sound", &PowerupMedkit::_sound);
 }
 
+bool PowerupMedkit::CanUse() {
+    Trivex::FPController* player = PowerupPlayer(_player);
+    return player && player->IsAlive() && player->Health().GetHealth() < player->Health().GetMaxHealth();
+}
+
 void PowerupMedkit::Execute(Component* parent) {
-    Trivex::FPController* player = Owned() ? PowerupPlayer(_player) : nullptr;
-    if (!player || !player->IsAlive()) return;
+    if (!Owned() || !CanUse()) return;
 
-    Trivex::IHealth& health = player->Health();
+    Trivex::IHealth& health = PowerupPlayer(_player)->Health();
     const int maximum = health.GetMaxHealth();
-    if (health.GetHealth() >= maximum) return;
-
     health.SetHealth(health.GetHealth() + Math::RoundToInt(_precent * static_cast<float>(maximum)));
     SoundManager::PlayClip(_sound);
     PowerupData::Execute(parent);

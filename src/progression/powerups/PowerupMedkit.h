@@ -15,6 +15,8 @@ public:
     static void Describe(Engine::Type<PowerupMedkit>& type);
 
     void Execute(Engine::Component* parent) override;
+    /// Only a living player who is hurt.
+    bool CanUse() override;
 
 private:
     Engine::Ref<Trivex::FPController> _player;

@@ -1,6 +1,7 @@
 #include "progression/powerups/UIPowerupButton.h"
 
 #include "engine/canvas/Label.h"
+#include "engine/canvas/controls/Control.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweener.h"
 #include "progression/powerups/PowerupData.h"
@@ -40,6 +41,10 @@ void UIPowerupButton::OnFirstFrame() {
 }
 
 void UIPowerupButton::OnFrame() {
+    // Without charges it offers to buy some, so only a charge that would be wasted greys it.
+    const bool usable = Amount() <= 0 || !_powerupData || _powerupData->CanUse();
+    if (auto* button = Find<Control>(); button && button->IsInteractable() != usable) button->SetInteractable(usable);
+
     // Keys wait while the game stands, as the button does under the pause window.
     if (!_input.empty() && Time::Scale() > 0 && Input::WasPressed(_input)) OnPressed();
 }

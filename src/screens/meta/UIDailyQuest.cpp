@@ -8,6 +8,7 @@
 #include "framework/app/App.h"
 #include "framework/core/utilities/TimeSpanExtensions.h"
 #include "framework/ui/UIControl.h"
+#include "framework/ui/UIParts.h"
 #include "progression/quests/DailyQuestItem.h"
 #include "progression/quests/DailyQuestManager.h"
 #include "progression/store/StoreRandomItemPackData.h"
@@ -17,6 +18,7 @@
 
 using namespace Engine;
 using namespace QMFramework;
+using UIParts::SetShown;
 
 REGISTER_TYPE(UIDailyQuestToggle);
 REGISTER_TYPE(UIDailyQuest);
@@ -26,10 +28,6 @@ REGISTER_TYPE(UIDailyQuestInfoPopup);
 namespace {
 
 constexpr float TimerSeconds = 1;
-
-void SetShown(Object* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 }  // namespace
 

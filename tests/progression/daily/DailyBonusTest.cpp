@@ -57,6 +57,13 @@ TEST(DailyBonus, GoesThroughTheWeeksAndRepeatsTheLast) {
     }
 }
 
+TEST(DailyBonus, ACollectedPrizeLeavesNoOpeningToAnnounce) {
+    DailyBonus& bonus = App::DailyBonus();
+    EXPECT_FALSE(bonus.UnlockedNotified());
+    bonus.CollectBonus();
+    EXPECT_TRUE(bonus.UnlockedNotified());
+}
+
 TEST(DailyBonus, TheCheckWaitsForTheFirstMatch) {
     BootAndSettle();
     App::MenuLoaded.Raise();

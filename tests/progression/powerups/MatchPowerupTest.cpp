@@ -1,4 +1,5 @@
 #include "engine/canvas/Label.h"
+#include "engine/canvas/controls/Control.h"
 #include "match/modes/EventHandler.h"
 #include "player/controller/PlayerTesting.h"
 #include "player/inventory/SimpleInventoryMobile.h"
@@ -136,7 +137,11 @@ TEST_F(MatchPowerups, AButtonShowsTheChargesOrAPlusAndItsKeyPressesIt) {
     EXPECT_EQ(count.Require<Label>().Text(), "2");
     EXPECT_FALSE(plus.IsActive());
 
+    const Control& control = button.Require<Control>();
+    EXPECT_FALSE(control.IsInteractable()) << "greyed while a medkit would be wasted";
     health->SetHealth(20);
+    Run(0.1);
+    EXPECT_TRUE(control.IsInteractable());
     button.SetDisabled(true);
     Input::SetButton("Medkit", true);
     Run(0.1);

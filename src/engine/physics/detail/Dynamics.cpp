@@ -79,6 +79,17 @@ bool Dynamics::Dispatcher::needsCollision(const btCollisionObject* a, const btCo
     return !first.empty() && !second.empty() && Collide(*first[0], *second[0]);
 }
 
+btScalar Dynamics::Solver::solveGroupCacheFriendlySetup(btCollisionObject** bodies, int bodyCount,
+                                                        btPersistentManifold** manifolds, int manifoldCount,
+                                                        btTypedConstraint** constraints, int constraintCount,
+                                                        const btContactSolverInfo& info, btIDebugDraw* drawer) {
+    const btScalar residual = btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
+        bodies, bodyCount, manifolds, manifoldCount, constraints, constraintCount, info, drawer);
+    setConstraintRowSolverGeneric(SolveRow);
+    setConstraintRowSolverLowerLimit(SolveContactRow);
+    return residual;
+}
+
 Dynamics::Dynamics()
     : _dispatcher(&_configuration),
       _broadphase(ToBullet(Vec3(-WorldReach)), ToBullet(Vec3(WorldReach)), MaxActors + 1, nullptr, true),
@@ -87,8 +98,6 @@ Dynamics::Dynamics()
     _world.setForceUpdateAllAabbs(false);
     // Otherwise the size of the smaller shape decides how near counts as touching, and small things never settle.
     _dispatcher.setDispatcherFlags(0);
-    _solver.setConstraintRowSolverGeneric(SolveRow);
-    _solver.setConstraintRowSolverLowerLimit(SolveContactRow);
 
     btContactSolverInfo& solving = _world.getSolverInfo();
     solving.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;

@@ -57,12 +57,22 @@ private:
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
     };
 
+    /// Bullet's sequential solver with the rows solved by `SolveRow` and `SolveContactRow`. Bullet chooses its own
+    /// row solvers anew in each setup, so they are replaced after it.
+    class Solver : public btSequentialImpulseConstraintSolver {
+    protected:
+        btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int bodyCount,
+                                              btPersistentManifold** manifolds, int manifoldCount,
+                                              btTypedConstraint** constraints, int constraintCount,
+                                              const btContactSolverInfo& info, btIDebugDraw* drawer) override;
+    };
+
     void CollectContacts(std::vector<Contact>& contacts);
 
     btDefaultCollisionConfiguration _configuration;
     Dispatcher _dispatcher;
     btAxisSweep3 _broadphase;  ///< Unlike Bullet's tree, it gives pairs in an order that no address sways.
-    btSequentialImpulseConstraintSolver _solver;
+    Solver _solver;
     btDiscreteDynamicsWorld _world;
     std::vector<Actor*> _stage;
     std::int64_t _step = 0;

@@ -5,23 +5,23 @@
 namespace Engine::Physics {
 namespace {
 
-// Bullet's plain vectors carry a fourth float that no sum reads; it is left as it was. This build of Bullet does not
-// promise them 16-byte alignment.
+// This build of Bullet does not promise its vectors 16-byte alignment. Their fourth float takes part in no sum; it
+// only ever gains a zero here.
 const __m128 Xyz = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
 
-__m128 Load(const btVector3& vector) {
+[[gnu::always_inline]] inline __m128 Load(const btVector3& vector) {
     return _mm_loadu_ps(&vector.x());
 }
 
-void Add(btVector3& vector, __m128 change) {
+[[gnu::always_inline]] inline void Add(btVector3& vector, __m128 change) {
     btScalar* floats = vector;
-    const __m128 was = _mm_loadu_ps(floats);
-    _mm_storeu_ps(floats, _mm_or_ps(_mm_and_ps(Xyz, _mm_add_ps(was, change)), _mm_andnot_ps(Xyz, was)));
+    _mm_storeu_ps(floats, _mm_add_ps(_mm_loadu_ps(floats), _mm_and_ps(Xyz, change)));
 }
 
 /// The speeds of both ends along the row, each summed as (x + y) + z per vector and linear before angular, as the
 /// plain version sums them.
-std::pair<btScalar, btScalar> Approaches(const btSolverBody& a, const btSolverBody& b, const btSolverConstraint& row) {
+[[gnu::always_inline]] inline std::pair<btScalar, btScalar> Approaches(const btSolverBody& a, const btSolverBody& b,
+                                                                       const btSolverConstraint& row) {
     const __m128 linearA = _mm_mul_ps(Load(row.m_contactNormal1), Load(a.m_deltaLinearVelocity));
     const __m128 angularA = _mm_mul_ps(Load(row.m_relpos1CrossNormal), Load(a.m_deltaAngularVelocity));
     const __m128 linearB = _mm_mul_ps(Load(row.m_contactNormal2), Load(b.m_deltaLinearVelocity));
@@ -37,7 +37,8 @@ std::pair<btScalar, btScalar> Approaches(const btSolverBody& a, const btSolverBo
     return {dots[0] + dots[1], dots[2] + dots[3]};
 }
 
-void Push(btSolverBody& body, const btVector3& normal, const btVector3& angular, btScalar impulse) {
+[[gnu::always_inline]] inline void Push(btSolverBody& body, const btVector3& normal, const btVector3& angular,
+                                        btScalar impulse) {
     if (!body.m_originalBody) return;
 
     const __m128 amount = _mm_set1_ps(impulse);
