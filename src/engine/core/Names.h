@@ -55,6 +55,9 @@ consteval auto FindMembers(std::integer_sequence<int, Offsets...>) {
 template <class E>
 std::span<const EnumMember> EnumMembers() {
     static constexpr auto members = Detail::FindMembers<E>(std::make_integer_sequence<int, Detail::EnumValueCount>());
+    // An enum that is only declared here shows no members; its names would come out as numbers, and the linker
+    // may keep this empty list for every file of the program.
+    static_assert(members.size() > 0, "the enum's members are not seen here: include the header that defines it");
     return members;
 }
 
