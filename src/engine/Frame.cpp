@@ -11,10 +11,12 @@
 #include "engine/canvas/Sprite.h"
 #include "engine/canvas/UIRect.h"
 #include "engine/canvas/pointer/Pointers.h"
+#include "engine/content/Content.h"
 #include "engine/core/Mailbox.h"
 #include "engine/input/InputEvents.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/model/Model.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SequenceRun.h"
@@ -65,14 +67,17 @@ void Present(World& world) {
     Renderer::DrawFrame();
 }
 
-/// Once the old scene is gone, so are the sprites that its screens showed. The C library keeps what is freed for later
-/// use, and the renderer asks it to keep much: that is a level's worth, which goes back to the system here rather than
-/// let the process grow with each level it has shown.
+/// Once the old scene is gone, so are the sprites that its screens showed and the models that it drew, unless the new
+/// scene's first frame has used them too, and the templates expanded to build it. The C library keeps what is freed
+/// for later use, and the renderer asks it to keep much: that is a level's worth, which goes back to the system here
+/// rather than let the process grow with each level it has shown.
 void HandBackAfterSwap() {
     static std::uint64_t handedBackAt = 0;
     if (std::exchange(handedBackAt, Scene::SwapCount()) == Scene::SwapCount()) return;
 
     Sprite::ForgetUnshown();
+    Model::ForgetUnused();
+    Content::ForgetWorkings();
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif

@@ -1,6 +1,3 @@
-#include <sstream>
-
-#include "drive/Driver.h"
 #include "engine/input/Input.h"
 #include "framework/ui/UIControl.h"
 #include "platform/Mediation.h"
@@ -30,12 +27,6 @@ auto& AdService() {
 
 AdsConfig& Configuration() {
     return QMFramework::ModuleData::Load<AdsData>()->adsConfig;
-}
-
-void Play(const std::string& script) {
-    std::istringstream lines(script);
-    std::ostringstream out;
-    EXPECT_TRUE(Drive::Driver(out, {}).RunScript(lines, out)) << out.str();
 }
 
 /// The ad events in the analytics file since the last call.

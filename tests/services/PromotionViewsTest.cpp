@@ -1,9 +1,5 @@
 #include "services/promotion/UICrosspromotionViews.h"
 
-#include <sstream>
-
-#include "drive/Driver.h"
-
 #include "engine/core/Time.h"
 #include "framework/ui/UIControl.h"
 #include "platform/Device.h"
@@ -23,12 +19,6 @@ namespace {
 
 UISplashAdPopupWindow& SplashAd() {
     return *UIControl::Instance()->GetPopup<UISplashAdPopupWindow>();
-}
-
-void Play(const std::string& script) {
-    std::istringstream lines(script);
-    std::ostringstream out;
-    EXPECT_TRUE(Drive::Driver(out, {}).RunScript(lines, out)) << out.str();
 }
 
 bool RectangleAdShowing() {

@@ -67,6 +67,51 @@ std::vector<std::string> Selected(std::vector<std::string> arguments, const std:
     return names;
 }
 
+int JobsAsked() {
+    const char* asked = std::getenv("KESTRAVA_TEST_JOBS");
+    return asked ? std::max(1, std::atoi(asked)) : DefaultJobs;
+}
+
+struct Running {
+    std::string name, output;
+    std::chrono::steady_clock::time_point start;
+};
+
+/// Waits for one of the running tests to end and prints its result, with its output if it failed.
+void FinishOne(std::map<pid_t, Running>& running, std::vector<std::string>& failed) {
+    int status = -1;
+    const pid_t child = waitpid(-1, &status, 0);
+    const Running done = running.at(child);
+    running.erase(child);
+    const auto milliseconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - done.start).count();
+    if (status == 0) {
+        std::cout << "[       OK ] " << done.name << " (" << milliseconds << " ms)\n" << std::flush;
+    } else {
+        std::cout << ReadAll(done.output) << "[  FAILED  ] " << done.name << " (" << milliseconds << " ms)\n"
+                  << std::flush;
+        failed.push_back(done.name);
+    }
+    std::filesystem::remove(done.output);
+}
+
+/// Runs each of the named tests in a process of its own, `jobs` at a time. Returns the names of those that failed.
+std::vector<std::string> RunEach(const std::vector<std::string>& arguments, const std::vector<std::string>& names,
+                                 const std::string& scratch, int jobs) {
+    std::map<pid_t, Running> running;
+    std::vector<std::string> failed;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        if (std::ssize(running) >= jobs) FinishOne(running, failed);
+
+        std::vector<std::string> alone = arguments;
+        alone.push_back("--gtest_filter=" + names[index]);
+        const std::string output = scratch + "/" + std::to_string(index);
+        running.emplace(Start(alone, output), Running{names[index], output, std::chrono::steady_clock::now()});
+    }
+    while (!running.empty()) FinishOne(running, failed);
+    return failed;
+}
+
 }  // namespace
 
 std::optional<int> Testing::RunEachAlone(int argc, char** argv) {
@@ -85,44 +130,10 @@ std::optional<int> Testing::RunEachAlone(int argc, char** argv) {
         return std::nullopt;
     }
 
-    const char* asked = std::getenv("KESTRAVA_TEST_JOBS");
-    const int jobs = asked ? std::max(1, std::atoi(asked)) : DefaultJobs;
+    const int jobs = JobsAsked();
     std::cout << "[==========] Running " << names.size() << " tests, each in a process of its own, " << jobs
               << " at a time.\n";
-
-    struct Running {
-        std::string name, output;
-        std::chrono::steady_clock::time_point start;
-    };
-    std::map<pid_t, Running> running;
-    std::vector<std::string> failed;
-    const auto finishOne = [&] {
-        int status = -1;
-        const pid_t child = waitpid(-1, &status, 0);
-        const Running done = running.at(child);
-        running.erase(child);
-        const auto milliseconds =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - done.start)
-                .count();
-        if (status == 0) {
-            std::cout << "[       OK ] " << done.name << " (" << milliseconds << " ms)\n" << std::flush;
-        } else {
-            std::cout << ReadAll(done.output) << "[  FAILED  ] " << done.name << " (" << milliseconds << " ms)\n"
-                      << std::flush;
-            failed.push_back(done.name);
-        }
-        std::filesystem::remove(done.output);
-    };
-
-    for (std::size_t index = 0; index < names.size(); ++index) {
-        if (std::ssize(running) >= jobs) finishOne();
-
-        std::vector<std::string> alone = arguments;
-        alone.push_back("--gtest_filter=" + names[index]);
-        const std::string output = scratch + "/" + std::to_string(index);
-        running.emplace(Start(alone, output), Running{names[index], output, std::chrono::steady_clock::now()});
-    }
-    while (!running.empty()) finishOne();
+    const std::vector<std::string> failed = RunEach(arguments, names, scratch, jobs);
     std::filesystem::remove_all(scratch);
 
     std::cout << "[==========] " << names.size() << " tests ran.\n";

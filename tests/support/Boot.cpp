@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "drive/Driver.h"
 #include "platform/Disk.h"
 
 using namespace Engine;
@@ -14,6 +15,12 @@ App& Testing::BootApp() {
 void Testing::BootToMenu() {
     Scene::LoadNow("Splash");
     ASSERT_TRUE(RunUntil([] { return Scene::Name() == "Menu"; }, 60));
+}
+
+void Testing::Play(const std::string& script) {
+    std::istringstream lines(script);
+    std::ostringstream out;
+    EXPECT_TRUE(Drive::Driver(out, {}).RunScript(lines, out)) << out.str();
 }
 
 void Testing::RunUntilSaved() {

@@ -12,6 +12,9 @@ QMFramework::App& BootApp();
 /// Starts the game as a player does, and runs it through the splash until the menu scene is active.
 void BootToMenu();
 
+/// Plays driver commands, one a line, on the running game as the driver would. A failed command fails the test.
+void Play(const std::string& script);
+
 /// Runs long enough for a dirty save to be written.
 void RunUntilSaved();
 /// The root of the save on disk, without falling back to its backup; no value when there is none.

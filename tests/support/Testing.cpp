@@ -1,8 +1,10 @@
 #include "support/Testing.h"
 
 #include <cstdlib>
+#include <ranges>
 
 #include "engine/Frame.h"
+#include "engine/canvas/Label.h"
 #include "engine/content/Content.h"
 
 using namespace Engine;
@@ -22,6 +24,19 @@ bool RunUntil(const std::function<bool()>& condition, double limit) {
         if (Time::Real() >= end) return false;
     }
     return true;
+}
+
+Object& PartOf(const Object& root, std::string_view path) {
+    Object* part = nullptr;
+    for (const auto name : std::views::split(path, '/')) {
+        const Object& from = part ? *Ref(part) : root;
+        part = from.FindDescendant(std::string_view(name.begin(), name.end()));
+    }
+    return *Ref(part);
+}
+
+std::string TextOf(const Object& root, std::string_view path) {
+    return PartOf(root, path).Require<Label>().Text();
 }
 
 Object& MakeTemplate(std::string json) {

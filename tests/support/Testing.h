@@ -22,6 +22,12 @@ Engine::Object& MakeTemplate(std::string json);
 /// An instance of a template given as JSON text.
 Engine::Object& Spawn(std::string json, Engine::Object* parent = nullptr);
 
+/// The part of `root` at a path such as "Battles/Value": the descendant Value of the descendant Battles. A missing part
+/// throws, which fails the test.
+Engine::Object& PartOf(const Engine::Object& root, std::string_view path);
+/// The text of the label at that path.
+std::string TextOf(const Engine::Object& root, std::string_view path);
+
 /// An empty folder that is removed after the test.
 const std::filesystem::path& TempFolder();
 

@@ -165,4 +165,8 @@ Blueprint Blueprint::Read(const std::string& path) {
     return root;
 }
 
+void Blueprint::ForgetExpanded() {
+    Global<ExpandedTemplates>().byPath.clear();
+}
+
 }  // namespace Engine

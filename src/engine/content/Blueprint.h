@@ -21,8 +21,10 @@ struct Blueprint {
     std::vector<Part> parts;
     std::vector<Blueprint> children;
 
-    /// Expands a file, such as "scenes/Menu.json".
+    /// Expands a file, such as "scenes/Menu.json". The templates that it places are expanded once and kept.
     static Blueprint Read(const std::string& path);
+    /// Lets go of the templates kept expanded; they are expanded again when next placed.
+    static void ForgetExpanded();
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/content/Blueprint.h"
 #include "engine/content/Files.h"
 #include "engine/content/Library.h"
 #include "engine/content/Nearest.h"
@@ -56,6 +57,10 @@ Object* FindTemplate(std::string_view name) {
 
 Asset* FindAsset(std::string_view name, const TypeInfo& type) {
     return Library::Get().FindAsset(name, type);
+}
+
+void ForgetWorkings() {
+    Blueprint::ForgetExpanded();
 }
 
 std::vector<std::string> Verify() {

@@ -42,6 +42,10 @@ std::vector<std::string> List(std::string_view folder);
 /// A file's text, or nothing when there is no such file.
 std::optional<std::string> ReadText(std::string_view path);
 
+/// Lets go of what loading has worked out from the files and kept for the loads to come. It is worked out anew when
+/// needed; what has been loaded stays.
+void ForgetWorkings();
+
 /// Loads every file and returns what is wrong with them.
 std::vector<std::string> Verify();
 

@@ -57,8 +57,9 @@ void ModelRenderer::Submit(DrawQueue& queue) const {
     const Mat4 transform = Owner().WorldMatrix();
     const Shadow shadow = _castsShadow ? Shadow::Moving : Shadow::None;
     const std::vector<Model::Part>& parts = _model->Parts();
+    const Tracked* owner = &_model->PartsOwner();
     for (std::size_t part = 0; part < parts.size(); ++part) {
-        queue.Add({_model, &parts[part].mesh, &MaterialOf(part), transform, Tint(), Blink(), shadow});
+        queue.Add({owner, &parts[part].mesh, &MaterialOf(part), transform, Tint(), Blink(), shadow});
     }
 }
 

@@ -38,6 +38,14 @@ public:
     T* GetPopup() const {
         return _windowManager ? _windowManager->GetPopup<T>() : nullptr;
     }
+    /// The popup that a window names, or else the menu's first of its type: a window in a template cannot name the
+    /// popups of the scene that it is placed in.
+    template <class T>
+    static T* PopupOr(T* named) {
+        if (named) return named;
+        const Engine::Ref<UIControl> menu = Instance();
+        return menu ? menu->GetPopup<T>() : nullptr;
+    }
     template <class T>
     void ShowPopup() const {
         if (UIPopupWindow* popup = GetPopup<T>()) popup->Show();

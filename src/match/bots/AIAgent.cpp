@@ -6,6 +6,7 @@
 #include "match/modes/AIManager.h"
 #include "match/modes/EventHandler.h"
 #include "match/modes/GameManagerMultiPlayer.h"
+#include "match/modes/MultiPlayer.h"
 #include "match/room/QMNetwork.h"
 
 using namespace Engine;
@@ -20,6 +21,8 @@ void AIAgent::Describe(Type<AIAgent>& type) {
         .Field("nameDrawer", &AIAgent::_nameDrawer)
         .Readout("aiName", &AIAgent::_aiName);
 }
+
+AIAgent::AIAgent() : AITeam(Team::None) {}
 
 void AIAgent::Init() {
     if (!_targetScript) _targetScript = Find<Ostrel::TargetScript>();

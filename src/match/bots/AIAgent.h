@@ -1,18 +1,21 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "match/modes/MultiPlayer.h"
 
 namespace Ostrel {
 class BaseScript;
 class TargetScript;
 }  // namespace Ostrel
 class NameDrawer;
+struct MultiPlayer;
+enum class Team;
 
 /// Ties a bot to a team match: its team, name, country and actor record.
 class AIAgent : public Engine::Component {
 public:
     static void Describe(Engine::Type<AIAgent>& type);
+
+    AIAgent();
 
     /// Tells the bot its side, once name and team are set.
     void Init();
@@ -34,7 +37,7 @@ public:
     /// A new record of it.
     std::shared_ptr<MultiPlayer> BuildPlayer(bool isAlive) const;
 
-    Team AITeam = Team::None;
+    Team AITeam;  ///< None until the bot is given a side.
     std::string AICountryCode;
     int Id = 0;  ///< Its template's place in its team's list.
 

@@ -10,6 +10,7 @@
 #include "match/bots/combat/HealthScript.h"
 #include "match/modes/GameRuntime.h"
 #include "match/modes/MatchOrder.h"
+#include "match/modes/Team.h"
 #include "match/room/QMNetwork.h"
 #include "player/controller/FPController.h"
 #include "player/controller/Names.h"

@@ -1,5 +1,6 @@
 #include "match/room/OfflineRoom.h"
 
+#include "match/modes/GameMode.h"
 #include "match/modes/MatchOrder.h"
 #include "match/room/QMNetwork.h"
 
@@ -11,6 +12,8 @@ void OfflineRoom::Describe(Engine::Type<OfflineRoom>& type) {
         .Field("GameTime", &OfflineRoom::_gameTime)
         .Field("MaxPlayer", &OfflineRoom::_maxPlayer);
 }
+
+OfflineRoom::OfflineRoom() : _gameMode(GameMode::TDM) {}
 
 void OfflineRoom::OnCreate() {
     if (QMNetwork::CurrentRoom()) return Engine::DestroyNow(this);

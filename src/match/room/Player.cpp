@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Names.h"
+#include "match/modes/Team.h"
 #include "match/room/QMNetwork.h"
 
 Player::Player(std::string nickName, int actorNumber, bool isLocal, const PropertyTable& playerProperties)

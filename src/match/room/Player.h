@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "match/modes/Team.h"
 #include "match/room/PropertyTable.h"
 
 class Room;
+enum class Team;
 
 /// A member of a room. Bots are not; the only one is the local player, whose counters for the round live here.
 class Player : public Engine::Tracked {

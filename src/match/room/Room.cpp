@@ -1,6 +1,7 @@
 #include "match/room/Room.h"
 
 #include "engine/core/Math.h"
+#include "match/modes/Team.h"
 #include "match/room/QMNetworkClient.h"
 
 namespace {
@@ -53,5 +54,8 @@ int RoomExtensions::GetRoomScore(const Room& room, Team team) {
 
 void RoomExtensions::SetTeamScore(Room& room, Team team, int scoreToAdd) {
     if (team == Team::None) return;
-    room.SetCustomProperty(ScoreKey(team), Engine::Math::Saturate(std::int64_t{GetRoomScore(room, team)} + scoreToAdd));
+    // Every team but the first scores for the second, `All` too: it adds to what the second team has.
+    const Team scorer = team == Team::Team1 ? Team::Team1 : Team::Team2;
+    room.SetCustomProperty(ScoreKey(scorer),
+                           Engine::Math::Saturate(std::int64_t{GetRoomScore(room, scorer)} + scoreToAdd));
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Pool.h"
 #include "framework/audio/AudioSourceExtension.h"
 #include "match/bots/combat/HitBox.h"
+#include "match/modes/DamageData.h"
 #include "match/modes/GameManagerMultiPlayer.h"
 #include "match/room/QMNetwork.h"
 #include "player/controller/HitInfo.h"

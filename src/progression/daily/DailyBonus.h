@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "framework/core/save/SaveValue.h"
 #include "progression/daily/DailyBonusPrize.h"
 
 namespace QMFramework {

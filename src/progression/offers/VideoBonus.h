@@ -3,6 +3,7 @@
 #include "progression/offers/IOffer.h"
 #include "progression/store/PackItem.h"
 
+/// When the video gift is offered, and the amounts it draws from.
 struct VideoBonusConfig {
     static const VideoBonusConfig Default;
 
@@ -15,6 +16,7 @@ struct VideoBonusConfig {
     int CurrencyGiftWeight = 40;  ///< Percent; the other gifts are chips.
 };
 
+/// What one video gift grants.
 struct VideoGift {
     operator BuyThankItem() const { return {PackItem(Item, Amount)}; }
 

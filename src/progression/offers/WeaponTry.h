@@ -4,6 +4,7 @@
 
 class WeaponData;
 
+/// When the weapon try-out is offered.
 struct WeaponTryConfig {
     static const WeaponTryConfig Default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progression/items/ItemData.h"
 #include "progression/store/StoreItemPackData.h"
 
 namespace Engine {

@@ -1,11 +1,18 @@
 #include "progression/store/PackItem.h"
 
 #include "engine/core/Random.h"
+#include "progression/items/ItemData.h"
 
 using namespace Engine;
 
 void PackItem::Describe(Type<PackItem>& type) {
     type.Field("item", &PackItem::_item).Field("amount", &PackItem::_amount);
+}
+
+PackItem::PackItem(ItemData* item, int amount) : _item(item), _amount(amount) {}
+
+void PackItem::SetItem(ItemData* item) {
+    _item = item;
 }
 
 void PackItem::Grant() const {

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "progression/items/ItemData.h"
+#include <vector>
+
+#include "engine/content/Type.h"
+
+class ItemData;
 
 /// A number of one item.
 class PackItem {
@@ -8,11 +12,11 @@ public:
     static void Describe(Engine::Type<PackItem>& type);
 
     PackItem() = default;
-    PackItem(ItemData* item, int amount) : _item(item), _amount(amount) {}
+    PackItem(ItemData* item, int amount);
     virtual ~PackItem() = default;
 
     ItemData* Item() const { return _item; }
-    void SetItem(ItemData* item) { _item = item; }
+    void SetItem(ItemData* item);
     virtual int Amount() const { return _amount; }
     virtual void SetAmount(int amount) { _amount = amount; }
 

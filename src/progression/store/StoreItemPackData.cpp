@@ -1,5 +1,7 @@
 #include "progression/store/StoreItemPackData.h"
 
+#include "progression/items/ItemData.h"
+
 REGISTER_TYPE(StoreItemPackData);
 
 void StoreItemPackData::Describe(Engine::Type<StoreItemPackData>& type) {

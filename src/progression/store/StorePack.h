@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/canvas/Sprite.h"
+#include "engine/content/Localization.h"
 #include "progression/store/BuyableInfo.h"
 #include "progression/store/PackItem.h"
 

@@ -1,6 +1,7 @@
 #include "progression/store/StoreRandomItemPackData.h"
 
 #include "engine/core/Random.h"
+#include "progression/items/ItemData.h"
 
 using namespace Engine;
 

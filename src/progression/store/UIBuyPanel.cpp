@@ -6,6 +6,7 @@
 #include "framework/app/App.h"
 #include "framework/core/utilities/BigNumberFormatter.h"
 #include "framework/ui/UIControl.h"
+#include "framework/ui/UIParts.h"
 #include "progression/profile/ProfileData.h"
 #include "progression/store/Store.h"
 #include "progression/store/UIBuyNotEnoughCurrency.h"
@@ -14,6 +15,7 @@
 
 using namespace Engine;
 using QMFramework::App;
+using UIParts::SetShown;
 
 REGISTER_TYPE(UIBuyPanel);
 
@@ -24,10 +26,6 @@ constexpr const char* PlainProgress = "{0}/{1}";
 
 BuyOption operator|(BuyOption a, BuyOption b) {
     return static_cast<BuyOption>(static_cast<int>(a) | static_cast<int>(b));
-}
-
-void SetShown(Object* object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 std::string Progress(const std::string& key, int done, int needed) {
@@ -150,15 +148,11 @@ bool UIBuyPanel::RefreshVideo() const {
 }
 
 UIBuyNotEnoughCurrency* UIBuyPanel::NotEnoughPopup() const {
-    if (_notEnoughtCurrencyPopup) return _notEnoughtCurrencyPopup;
-    const auto menu = QMFramework::UIControl::Instance();
-    return menu ? menu->GetPopup<UIBuyNotEnoughCurrency>() : nullptr;
+    return QMFramework::UIControl::PopupOr<UIBuyNotEnoughCurrency>(_notEnoughtCurrencyPopup);
 }
 
 UIBuyThanks* UIBuyPanel::ThanksPopup() const {
-    if (_buyThanks) return _buyThanks;
-    const auto menu = QMFramework::UIControl::Instance();
-    return menu ? menu->GetPopup<UIBuyThanks>() : nullptr;
+    return QMFramework::UIControl::PopupOr<UIBuyThanks>(_buyThanks);
 }
 
 // The retry copies the completion before the purchase takes it: in one call, the order would be the compiler's choice.

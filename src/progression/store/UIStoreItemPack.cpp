@@ -7,6 +7,7 @@
 #include "engine/content/Localization.h"
 #include "engine/core/Format.h"
 #include "framework/core/utilities/BigNumberFormatter.h"
+#include "progression/items/ItemData.h"
 #include "progression/store/UIBuyPanel.h"
 
 using namespace Engine;

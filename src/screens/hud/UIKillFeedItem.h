@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "match/modes/KillFeed.h"
 
 namespace Engine {
 class Label;
 class UIGroup;
 }  // namespace Engine
+struct KillFeed;
 
 /// One line of the kill feed: a sentence with flags and the weapon's icon, which stays a while, fades and goes.
 class UIKillFeedItem : public Engine::Component {

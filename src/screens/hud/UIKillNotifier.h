@@ -19,8 +19,6 @@ public:
     /// While one is showing, another replaces it only if the configuration lets it. Null shows nothing.
     void Show(const KillStreakInfo* info);
 
-    bool IsShowing() const { return _isShowing; }
-
 private:
     Engine::Sequence Display();
 

@@ -27,7 +27,6 @@ public:
     /// Kills.
     int GetScore() const;
     Team GetTeam() const { return _initTeam; }
-    bool IsBot() const { return _bot.has_value(); }
 
 private:
     /// The dead show their numbers in another colour on a live board.

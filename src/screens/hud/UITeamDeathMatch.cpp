@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Label.h"
 #include "engine/core/Format.h"
+#include "match/modes/Team.h"
 #include "match/room/Room.h"
 
 using namespace Engine;

@@ -22,7 +22,6 @@ public:
     void OnBuyEffect();
 
     float Force() const { return _force; }
-    Engine::Object* CurrentWeaponObject() const { return _currentWeaponObject; }
 
     void OnBeginDrag(const Engine::PointerEvent& event) override;
     void OnDrag(const Engine::PointerEvent& event) override;

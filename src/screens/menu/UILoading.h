@@ -25,7 +25,6 @@ class UILoading : public Engine::Component {
 public:
     static void Describe(Engine::Type<UILoading>& type);
 
-    int Step1Duration() const { return _step1Duration; }
     bool ShowingAds() const { return _showingAds; }
 
     void OnStep1();

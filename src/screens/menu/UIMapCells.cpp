@@ -215,12 +215,8 @@ void UIMapLevelList::UpdateUI() {
     }
     _listCells.clear();
     for (int level = 0; level < _region->TotalLevel(); ++level) {
-        Object& made = Instantiate(*_cellTemplate, &_parent->Owner());
-        made.SetActive(true);
-        made.SetLocalScale(Vec3(1));
-        auto& cell = made.Require<UIMapLevelCell>();
-        cell.SetAnchors({0, 0.5f}, {0, 0.5f});
-        cell.SetLeft(_listCells.empty() ? _padding : _listCells.back()->Right() + _spacing);
+        const float left = _listCells.empty() ? _padding : _listCells.back()->Right() + _spacing;
+        auto& cell = PlaceInRow<UIMapLevelCell>(*_cellTemplate, *_parent, left);
         const Vec2 at = cell.RectTransform().Position();
         cell.RectTransform().SetPosition({at.x, at.y + WaveOf(level, _hightSpacing)});
         cell.UpdateContent(LevelData(_region, level));

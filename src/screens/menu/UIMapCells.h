@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Localization.h"
+#include "engine/scene/Scene.h"
 #include "framework/ui/BaseCell.h"
 
 namespace Engine {
@@ -23,6 +24,19 @@ struct LevelData {
     Engine::Ref<RegionData> Region;
     int Level = 0;  ///< From 0.
 };
+
+/// A new cell from its template, in a row of the map that runs from left to right through the middle of `row`, with its
+/// left edge at `left`.
+template <class Cell>
+Cell& PlaceInRow(const Engine::Object& original, Engine::UIRect& row, float left) {
+    Engine::Object& made = Engine::Instantiate(original, &row.Owner());
+    made.SetActive(true);
+    made.SetLocalScale(Engine::Vec3(1));
+    auto& cell = made.Require<Cell>();
+    cell.SetAnchors({0, 0.5f}, {0, 0.5f});
+    cell.SetLeft(left);
+    return cell;
+}
 
 /// A region's card on the map: its picture, number, title and progress, or what opens it.
 class UIMapCell : public QMFramework::BaseCell<RegionData*> {

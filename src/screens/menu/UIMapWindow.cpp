@@ -76,14 +76,10 @@ void UIMapScrollView::OnDisable() {
 void UIMapScrollView::Build() {
     _built = true;
     for (RegionData* region : App::User().Regions()) {
-        Object& made = Instantiate(*_cellTemplate, &_parentRect->Owner());
-        made.SetActive(true);
-        made.SetLocalScale(Vec3(1));
-        auto& cell = made.Require<UIMapCell>();
-        cell.SetAnchors({0, 0.5f}, {0, 0.5f});
+        const float left = _cells.empty() ? _padding : _cells.back()->Right() + _spacing;
+        auto& cell = PlaceInRow<UIMapCell>(*_cellTemplate, *_parentRect, left);
         cell.UpdateContent(region);
         cell.OnSelected.Subscribe(this, &UIMapScrollView::OnSelectedCell);
-        cell.SetLeft(_cells.empty() ? _padding : _cells.back()->Right() + _spacing);
         _cells.push_back(&cell);
         _regionToCells.emplace_back(region, &cell);
     }

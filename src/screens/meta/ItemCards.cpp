@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "framework/audio/SoundManager.h"
+#include "progression/items/ItemData.h"
 #include "progression/store/PackItem.h"
 #include "screens/meta/UICaseOpenPickItem.h"
 

@@ -15,8 +15,6 @@ public:
     float Interval() const { return _itemInterval; }
     const std::vector<Engine::Ref<UICaseOpenPickItem>>& Cards() const { return _uiPackItems; }
 
-    /// Whether the item is of a kind that has a card.
-    bool HasCard(const PackItem& entry) const { return Template(entry) != nullptr; }
     /// Adds its card, if its kind has one.
     void Add(const PackItem& entry);
     void StartEffects() const;

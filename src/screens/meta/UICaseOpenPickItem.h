@@ -20,9 +20,6 @@ public:
     /// Fades the chips' bar in, and then fills it.
     void StartEffect();
 
-    int SliderFrom() const { return _sliderFrom; }
-    int SliderTo() const { return _sliderTo; }
-
 private:
     Engine::Sequence Fill();
 

@@ -46,10 +46,7 @@ void UICasesCrate::OnBought(BuyResult result) const {
     auto* pack = dynamic_cast<StoreRandomItemPackData*>(_buyPanel->Buyable());
     if (!pack) return;
 
-    UIOpenCasesPopup* popup = _openCasesPopup;
-    if (!popup && QMFramework::UIControl::Instance())
-        popup = QMFramework::UIControl::Instance()->GetPopup<UIOpenCasesPopup>();
-    if (popup) popup->Show(pack);
+    if (auto* popup = QMFramework::UIControl::PopupOr<UIOpenCasesPopup>(_openCasesPopup)) popup->Show(pack);
     QMA::Log("OpenCase", {{"sc", std::to_string(App::User().SoftCurrency())},
                           {"hc", std::to_string(App::User().HardCurrency())},
                           {"craft", pack->Title()}});

@@ -117,9 +117,7 @@ void UIDailyBonusWindow::Describe(Type<UIDailyBonusWindow>& type) {
 }
 
 void UIDailyBonusWindow::OnLateEnable() {
-    UIDailyBonusPopup* popup = _popup                  ? _popup.Get()
-                               : UIControl::Instance() ? UIControl::Instance()->GetPopup<UIDailyBonusPopup>()
-                                                       : nullptr;
+    UIDailyBonusPopup* popup = UIControl::PopupOr<UIDailyBonusPopup>(_popup);
     if (!popup) return;
 
     popup->Show([](UIPopupWindow&) {

@@ -8,6 +8,7 @@
 #include "framework/app/App.h"
 #include "framework/core/utilities/TimeSpanExtensions.h"
 #include "framework/ui/UIControl.h"
+#include "framework/ui/UIParts.h"
 #include "progression/quests/DailyQuestItem.h"
 #include "progression/quests/DailyQuestManager.h"
 #include "progression/store/StoreRandomItemPackData.h"
@@ -17,6 +18,7 @@
 
 using namespace Engine;
 using namespace QMFramework;
+using UIParts::SetShown;
 
 REGISTER_TYPE(UIDailyQuestToggle);
 REGISTER_TYPE(UIDailyQuest);
@@ -26,10 +28,6 @@ REGISTER_TYPE(UIDailyQuestInfoPopup);
 namespace {
 
 constexpr float TimerSeconds = 1;
-
-void SetShown(Object* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -178,8 +176,11 @@ void UIDailyQuestInfoPopup::UpdateUI() {
     }
     if (_indicator && !_indicationPos.empty()) {
         const auto done = static_cast<std::size_t>(std::max(quests.DailyCompletedQuest(), 0));
-        const Object* place = _indicationPos[done < _indicationPos.size() ? done : 0];
-        if (place) _indicator->SetPosition(place->Position());
+        // It goes under the place rather than to where the place is now, which the popup's layout may still move.
+        if (Object* place = _indicationPos[done < _indicationPos.size() ? done : 0]) {
+            _indicator->SetParent(place, Keep::LocalPose);
+            _indicator->SetLocalPosition({});
+        }
     }
     _timer.Stop();
     _timer = Start(UpdateTimer());

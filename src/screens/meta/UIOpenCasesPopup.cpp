@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Label.h"
 #include "framework/app/App.h"
+#include "progression/items/ItemData.h"
 #include "progression/store/StoreRandomItemPackData.h"
 #include "services/ads/AdsController.h"
 

@@ -4,6 +4,7 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/core/Format.h"
 #include "framework/core/utilities/BigNumberFormatter.h"
+#include "progression/items/ItemData.h"
 
 using namespace Engine;
 

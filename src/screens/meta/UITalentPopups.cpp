@@ -4,21 +4,15 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/content/Localization.h"
 #include "engine/core/Format.h"
+#include "framework/ui/UIParts.h"
 #include "progression/talents/TalentData.h"
 
 using namespace Engine;
 using namespace QMFramework;
+using UIParts::SetText;
 
 REGISTER_TYPE(UITalentInfoPopup);
 REGISTER_TYPE(UITalentUpgradedPopup);
-
-namespace {
-
-void SetText(Label* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-}  // namespace
 
 void UITalentInfoPopup::Describe(Type<UITalentInfoPopup>& type) {
     type.Base<UIInfoPopup>()

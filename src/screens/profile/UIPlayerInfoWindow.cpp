@@ -7,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/sdl/Clipboard.h"
 #include "framework/app/App.h"
+#include "framework/ui/UIParts.h"
 #include "progression/profile/ProfileData.h"
 #include "screens/menu/UIPopupMessage.h"
 #include "screens/profile/UISelectedAvatarPopup.h"
@@ -14,6 +15,7 @@
 
 using namespace Engine;
 using QMFramework::App;
+using UIParts::SetText;
 
 REGISTER_TYPE(UIPlayerInfoWindow);
 
@@ -53,14 +55,6 @@ void UIPlayerInfoWindow::Describe(Type<UIPlayerInfoWindow>& type) {
         .Method("OnGameServicesConnect", &UIPlayerInfoWindow::OnGameServicesConnect);
 }
 
-namespace {
-
-void Write(Label* label, std::string text) {
-    if (label) label->SetText(std::move(text));
-}
-
-}  // namespace
-
 void UIPlayerInfoWindow::OnEnable() {
     PlayerProfile& profile = App::User().Profile();
     profile.OnAvatarChanged.Subscribe(this, &UIPlayerInfoWindow::UpdateUI);
@@ -83,10 +77,10 @@ void UIPlayerInfoWindow::OnDisable() {
 
 void UIPlayerInfoWindow::UpdateUI() {
     const PlayerProfile& profile = App::User().Profile();
-    Write(_txtId, profile.Id().empty() ? App::Instance()->UserId() : profile.Id());
+    SetText(_txtId, profile.Id().empty() ? App::Instance()->UserId() : profile.Id());
     if (_inputName) _inputName->SetText(profile.DisplayName());
     if (_imgAvater) _imgAvater->SetSprite(profile.Avatar());
-    Write(_txtNameLenght, fmt::format("{}/{}", Utf8::Decode(profile.DisplayName()).size(), NameLimit));
+    SetText(_txtNameLenght, fmt::format("{}/{}", Utf8::Decode(profile.DisplayName()).size(), NameLimit));
     if (_copiedObject) _copiedObject->SetActive(_copied);
     if (_txtGameServices) {
         _txtGameServices->SetText((App::SocialManager().Signed() ? _signOutKey : _signInKey).Text());
@@ -100,26 +94,26 @@ void UIPlayerInfoWindow::ShowStatistics() {
     const int played = statistics.PlayedCount(), wins = statistics.Wins();
 
     const float ratio = deaths > 0 ? static_cast<float>(kills) / static_cast<float>(deaths) : 0;
-    Write(_kdRatioValue, fmt::format("{:.1f}", ratio));
+    SetText(_kdRatioValue, fmt::format("{:.1f}", ratio));
     if (_kdRatioSlider) _kdRatioSlider->SetFillAmount(ratio);
 
     const int winRate = played > 0 ? static_cast<int>(static_cast<long long>(wins) * 100 / played) : 0;
     if (_wlRatioSlider) _wlRatioSlider->SetFillAmount(static_cast<float>(winRate) * 0.01f);
-    Write(_wlRatioValue, fmt::format("{}%", winRate));
+    SetText(_wlRatioValue, fmt::format("{}%", winRate));
 
-    Write(_totalBattleValue, std::to_string(played));
-    Write(_totalVictoriesValue, std::to_string(wins));
-    Write(_maxKillsValue, std::to_string(statistics.MaxKills()));
-    Write(_killsValue, std::to_string(kills));
-    Write(_deathsValue, std::to_string(deaths));
-    Write(_headshotsValue, std::to_string(statistics.Headshots()));
-    Write(_headshotsRatioValue,
-          kills <= 0 ? "0.0%" : fmt::format("{}%", static_cast<long long>(statistics.Headshots()) * 100 / kills));
-    Write(_doubleKillsValue, std::to_string(statistics.DoubleKills()));
-    Write(_tripleKillsValue, std::to_string(statistics.TripleKills()));
-    Write(_quaKillsValue, std::to_string(statistics.FourKills()));
-    Write(_pentaKillsValue, std::to_string(statistics.FiveKills()));
-    Write(_rampageValue, std::to_string(statistics.SixKills()));
+    SetText(_totalBattleValue, std::to_string(played));
+    SetText(_totalVictoriesValue, std::to_string(wins));
+    SetText(_maxKillsValue, std::to_string(statistics.MaxKills()));
+    SetText(_killsValue, std::to_string(kills));
+    SetText(_deathsValue, std::to_string(deaths));
+    SetText(_headshotsValue, std::to_string(statistics.Headshots()));
+    SetText(_headshotsRatioValue,
+            kills <= 0 ? "0.0%" : fmt::format("{}%", static_cast<long long>(statistics.Headshots()) * 100 / kills));
+    SetText(_doubleKillsValue, std::to_string(statistics.DoubleKills()));
+    SetText(_tripleKillsValue, std::to_string(statistics.TripleKills()));
+    SetText(_quaKillsValue, std::to_string(statistics.FourKills()));
+    SetText(_pentaKillsValue, std::to_string(statistics.FiveKills()));
+    SetText(_rampageValue, std::to_string(statistics.SixKills()));
 }
 
 void UIPlayerInfoWindow::OnEndEditorName(const std::string& name) {

@@ -57,8 +57,12 @@ void UIStatisicRankItem::Set(const BackendStatisticPlayer& entry) {
 void UIStatisicRankItem::UpdateUI() {
     if (!_data) return;
 
-    BackendStatisticPlayer& entry = *_data;
-    const int position = entry.Position;
+    ShowPlace(_data->Position);
+    if (_pointValue) _pointValue->SetText(std::to_string(_data->Value));
+    ShowPlayer(*_data);
+}
+
+void UIStatisicRankItem::ShowPlace(int position) const {
     if (_bg) {
         const Color* colors[] = {&_bgColor1, &_bgColor2, &_bgColor3};
         _bg->SetColor(position >= 1 && position <= 3 ? *colors[position - 1] : _bgColor4);
@@ -72,8 +76,9 @@ void UIStatisicRankItem::UpdateUI() {
         _rankText->Owner().SetActive(icon >= 3);
         if (icon >= 3) _rankText->SetText(std::to_string(position));
     }
-    if (_pointValue) _pointValue->SetText(std::to_string(entry.Value));
+}
 
+void UIStatisicRankItem::ShowPlayer(BackendStatisticPlayer& entry) const {
     const PlayerProfile& profile = App::User().Profile();
     const bool mine = entry.PlayerId == profile.Id();
     if (mine) {
@@ -88,13 +93,11 @@ void UIStatisicRankItem::UpdateUI() {
                            ? entry.DisplayName
                            : "Player" + std::to_string(Random::Range(MinGeneratedName, MaxGeneratedName)));
     }
-
-    const ProfileData& user = App::User();
     if (_avatar) {
+        const ProfileData& user = App::User();
         const std::optional<int> index = Strings::ParseInt(entry.AvatarUrl);
         _avatar->SetSprite(user.GetAvatar(index ? *index : user.GetRandomAvatar()));
     }
-
     if (_countryFlag) {
         Sprite* flag = Flags::Get(entry.CountryCode);
         _countryFlag->Owner().SetActive(flag != nullptr);

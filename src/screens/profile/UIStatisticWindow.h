@@ -43,6 +43,11 @@ public:
     void UpdateUI();
 
 private:
+    /// The background, medal or number of a place counted from 1.
+    void ShowPlace(int position) const;
+    /// The player's own entry takes the name and avatar that the player has now.
+    void ShowPlayer(BackendStatisticPlayer& entry) const;
+
     Engine::Ref<Engine::UIImage> _bg;
     Engine::Color _bgColor1, _bgColor2, _bgColor3, _bgColor4;
     Engine::Ref<Engine::Object> _myObject;

@@ -8,6 +8,7 @@
 #include "framework/app/App.h"
 #include "framework/core/utilities/BigNumberFormatter.h"
 #include "framework/ui/AppRater.h"
+#include "framework/ui/UIParts.h"
 #include "framework/ui/UIRatePopup.h"
 #include "match/modes/GameManager.h"
 #include "progression/daily/DailyBonus.h"
@@ -23,6 +24,7 @@
 using namespace Engine;
 using namespace QMFramework;
 using IntFormattingExtension::FormattedString;
+using UIParts::SetText;
 
 REGISTER_TYPE(UIEndScreen);
 
@@ -31,10 +33,6 @@ namespace {
 constexpr float RevealTime = 0.5f;                   ///< Seconds for each part.
 constexpr float QuickStep = 0.1f, PopupStep = 0.5f;  ///< Seconds before the next follow-up.
 constexpr int LeastLevelToRate = 4;
-
-void SetText(Label* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 }  // namespace
 
@@ -125,34 +123,36 @@ void UIEndScreen::Reveal() {
         reveal = std::move(reveal).Then(Tweens::Fade(*part, 1, RevealTime).Easing(Ease::InOutBounce));
     }
 
-    if (!_talentEnabled || !_talentGroup || !_talentRewardVal || !_totalReward) {
-        if (_talentGroup) _talentGroup->Owner().SetActive(false);
-    } else {
-        Object& bonus = _talentRewardVal->Owner();
-        const Vec3 goal = _totalReward->Owner().Position();
-        reveal = std::move(reveal)
-                     .Call(this,
-                           [this] {
-                               _talentGroup->Owner().SetActive(true);
-                               _talentGroup->SetAlpha(0);
-                           })
-                     .Then(Tweens::Fade(*_talentGroup, 1, RevealTime))
-                     .Call(this, [&bonus] { bonus.SetActive(true); })
-                     .Then(Tweens::Move(bonus, goal, RevealTime).Easing(Ease::InOutSine))
-                     .Call(this, [this, &bonus] {
-                         bonus.SetActive(false);
-                         const GameManager* mission = GameManager::Instance();
-                         if (mission)
-                             SetText(_totalReward, FormattedString(mission->Reward() + mission->TalentReward()));
-                     });
-    }
-    std::move(reveal)
+    ThenTalentBonus(std::move(reveal))
         .Call(this,
               [this] {
                   if (_buttons) _buttons->SetActive(true);
                   UITopBar::SetLocked(false);
               })
         .Play();
+}
+
+Tween UIEndScreen::ThenTalentBonus(Tween reveal) {
+    if (!_talentEnabled || !_talentGroup || !_talentRewardVal || !_totalReward) {
+        if (_talentGroup) _talentGroup->Owner().SetActive(false);
+        return reveal;
+    }
+    Object& bonus = _talentRewardVal->Owner();
+    const Vec3 goal = _totalReward->Owner().Position();
+    return std::move(reveal)
+        .Call(this,
+              [this] {
+                  _talentGroup->Owner().SetActive(true);
+                  _talentGroup->SetAlpha(0);
+              })
+        .Then(Tweens::Fade(*_talentGroup, 1, RevealTime))
+        .Call(this, [&bonus] { bonus.SetActive(true); })
+        .Then(Tweens::Move(bonus, goal, RevealTime).Easing(Ease::InOutSine))
+        .Call(this, [this, &bonus] {
+            bonus.SetActive(false);
+            const GameManager* mission = GameManager::Instance();
+            if (mission) SetText(_totalReward, FormattedString(mission->Reward() + mission->TalentReward()));
+        });
 }
 
 void UIEndScreen::OnFrame() {

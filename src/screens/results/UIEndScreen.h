@@ -5,6 +5,7 @@
 
 namespace Engine {
 class Label;
+class Tween;
 class UIGroup;
 class UIImage;
 }  // namespace Engine
@@ -36,6 +37,8 @@ private:
 
     void FillTexts();
     void Reveal();
+    /// With the talent's bonus owned, the chain goes on to show it and fly it into the total; else it hides the bonus.
+    Engine::Tween ThenTalentBonus(Engine::Tween reveal);
     void OnVideoCompleted(bool rewarded);
     void Leave(Action action);
     Engine::Sequence EndAction(float delay);

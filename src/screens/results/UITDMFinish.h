@@ -39,8 +39,6 @@ public:
 
     int Step() const { return _step; }
     int MyRank() const { return _myRank; }
-    int TotalSoftcurrencyReward() const { return _totalSoftcurrencyReward; }
-    int TotalKeyReward() const { return _totalKeyReward; }
     const std::vector<FinishUIRewardItem>& DetailRewards() const { return _detailRewards; }
 
 private:

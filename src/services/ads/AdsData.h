@@ -9,6 +9,7 @@ struct ProviderPriorities {
     std::vector<std::string> banners, rectangleBanners, videos, interstitials;
 };
 
+/// Which kinds of ad are shown to whom, and how often.
 struct AdsConfig {
     static void Describe(Engine::Type<AdsConfig>& type);
 
@@ -33,6 +34,7 @@ struct AdsConfig {
     std::map<std::string, std::map<std::string, std::string>> providersSetup;  ///< By provider.
 };
 
+/// The ads' asset; remote configuration under `RemoteKey` can replace its configuration.
 class AdsData : public QMFramework::ModuleData {
 public:
     static constexpr const char* RemoteKey = "QMAds";

@@ -3,6 +3,7 @@
 #include "engine/core/Calendar.h"
 #include "framework/core/ModuleData.h"
 
+/// One local notification: what it says and when it fires.
 struct GameNotification {
     static void Describe(Engine::Type<GameNotification>& type);
 
@@ -13,6 +14,7 @@ struct GameNotification {
     Engine::DateTime fireUTCDate;
 };
 
+/// Which notifications the game sends, and the reminders to a player who has stopped playing.
 struct NotificationsConfig {
     static void Describe(Engine::Type<NotificationsConfig>& type);
 
@@ -23,6 +25,7 @@ struct NotificationsConfig {
     std::vector<int> retentionDays{1, 2, 3, 4, 5, 6, 7, 8};  ///< One reminder each, this many days after leaving.
 };
 
+/// The notifications' asset; remote configuration under "QMNotifications" can replace its `Config`.
 class NotificationsData : public QMFramework::ModuleData {
 public:
     static void Describe(Engine::Type<NotificationsData>& type);

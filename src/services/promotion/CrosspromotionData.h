@@ -2,6 +2,7 @@
 
 #include "framework/core/ModuleData.h"
 
+/// Where the promotion manifest comes from and where its local copy is kept.
 struct CrosspromotionConfig {
     static void Describe(Engine::Type<CrosspromotionConfig>& type);
 
@@ -17,6 +18,7 @@ struct CrosspromotionConfig {
     int maxConnection = 5;  ///< Downloads at a time.
 };
 
+/// The promotion's asset; remote configuration under `RemoteKey` can replace its configuration.
 class CrosspromotionData : public QMFramework::ModuleData {
 public:
     static constexpr const char* RemoteKey = "CrossPromotion";

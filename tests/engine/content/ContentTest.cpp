@@ -109,6 +109,22 @@ TEST(Content, TemplatesExtendPlaceAndOverrideEachOther) {
     EXPECT_EQ(deck.FindChild("B/Face/Mark")->Layer(), Layers::Find("UI"));
 }
 
+TEST(Content, TemplatesLetGoOfAreExpandedAfreshWhenNextPlaced) {
+    Content::AddFile("templates/Card.json",
+                     R"({"components": {"Sample": {"count": 1}}, "children": [{"name": "Face"}]})");
+    EXPECT_EQ(Spawn(R"({"from": "Card"})").Require<Sample>().count, 1);
+
+    Content::AddFile("templates/Card.json",
+                     R"({"components": {"Sample": {"count": 2}}, "children": [{"name": "Back"}]})");
+    EXPECT_EQ(Spawn(R"({"from": "Card"})").Require<Sample>().count, 1) << "kept expanded";
+
+    Content::ForgetWorkings();
+    Object& card = Spawn(R"({"from": "Card", "set": {"Back:position": [1, 2, 3]}})");
+    EXPECT_EQ(card.Require<Sample>().count, 2);
+    EXPECT_FALSE(card.FindChild("Face"));
+    EXPECT_EQ(card.FindChild("Back")->Position(), Vec3(1, 2, 3));
+}
+
 TEST(Content, AMixinAppliesToWhateverBaseItMeets) {
     Content::AddFile("templates/Holder.json", R"({"children": [{"name": "Hand"}]})");
     Content::AddFile("templates/Armed.json",

@@ -8,6 +8,8 @@
 #include "engine/render/Quality.h"
 #include "engine/render/Screen.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/model/Model.h"
+#include "engine/scene/Scene.h"
 #include "support/Testing.h"
 
 using namespace Engine;
@@ -157,6 +159,29 @@ TEST_F(Drawing, ACameraDrawsIntoItsTextureOnlyInFramesThatShowIt) {
     shown = true;
     EXPECT_EQ(ColorAt(Renderer::Capture(), {16, 26}), Green);
     EXPECT_GT(Renderer::LastWorkload().drawCalls, 0);
+}
+
+TEST_F(Drawing, ModelsThatTheNewScenesFirstPictureLeavesOutLetGoOfTheirPartsAndShowWholeAgain) {
+    Content::AddFile("models/Other.json", R"({"material": {"lit": false}, "shapes": [{"box": [1, 2, 1]}]})");
+    Box("Flat", "#FFFFFF", {-1, 0, 4});
+    Box("Other", "#FFFFFF", {1, 0, 4});
+    Renderer::SetAlwaysDrawing(true);
+    RunFrames(2);
+    const Ref<const Tracked> kept = &Content::Load<Model>("Flat").PartsOwner();
+    const Ref<const Tracked> dropped = &Content::Load<Model>("Other").PartsOwner();
+
+    Scene::LoadNow("test/Empty");
+    const Camera& eye = Spawn(R"({"components": {"Camera": {"clear": "Color"}}})").Require<Camera>();
+    Box("Flat", "#FF0000", {-1, 0, 4});
+    RunFrames();
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(dropped);
+
+    Box("Other", "#00FF00", {1, 0, 4});
+    const Image image = Renderer::Capture();
+    EXPECT_EQ(ColorAt(image, Vec2(eye.WorldToScreen({-1, 0, 4}))), Red);
+    EXPECT_EQ(ColorAt(image, Vec2(eye.WorldToScreen({1, 0.9f, 4}))), Green);
+    EXPECT_EQ(ColorAt(image, Vec2(eye.WorldToScreen({-1, 0.9f, 4}))), Black);
 }
 
 TEST_F(Drawing, AnEditedAreaOfATextureShowsBesideWhatWasThere) {

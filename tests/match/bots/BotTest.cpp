@@ -8,6 +8,7 @@
 #include "match/bots/combat/HitBox.h"
 #include "match/bots/ragdoll/RagdollManager.h"
 #include "match/hud/HUDDamage.h"
+#include "match/modes/DamageData.h"
 #include "match/modes/EventHandler.h"
 #include "match/room/QMNetwork.h"
 #include "player/inventory/PickableItem.h"

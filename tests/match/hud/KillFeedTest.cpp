@@ -4,6 +4,7 @@
 #include "match/bots/AIAgent.h"
 #include "match/bots/combat/HealthScript.h"
 #include "match/modes/AIManager.h"
+#include "match/modes/DamageData.h"
 #include "match/modes/EventHandler.h"
 #include "match/modes/GameManagerMultiPlayer.h"
 #include "match/modes/KillFeedManager.h"

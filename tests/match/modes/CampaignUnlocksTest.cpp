@@ -1,6 +1,3 @@
-#include <sstream>
-
-#include "drive/Driver.h"
 #include "match/modes/GameManager.h"
 #include "player/inventory/SimpleInventoryMobile.h"
 #include "player/inventory/WeaponID.h"
@@ -18,12 +15,6 @@ using namespace Testing;
 using QMFramework::App;
 
 namespace {
-
-void Play(const std::string& script) {
-    std::istringstream lines(script);
-    std::ostringstream out;
-    ASSERT_TRUE(Drive::Driver(out, {}).RunScript(lines, out)) << out.str();
-}
 
 /// Every enemy of the mission being played falls, and its end screen comes up.
 void Win() {

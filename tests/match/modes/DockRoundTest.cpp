@@ -9,6 +9,7 @@
 #include "match/bots/brain/AnimationScript.h"
 #include "match/bots/combat/HealthScript.h"
 #include "match/bots/combat/HitBox.h"
+#include "match/modes/DamageData.h"
 #include "match/modes/GameManagerMultiPlayer.h"
 #include "match/room/QMNetwork.h"
 #include "player/inventory/PickableItem.h"

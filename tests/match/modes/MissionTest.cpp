@@ -1,14 +1,18 @@
+#include "engine/canvas/Label.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/input/Input.h"
+#include "framework/core/utilities/BigNumberFormatter.h"
 #include "match/modes/GameManager.h"
 #include "match/modes/GameRuntime.h"
 #include "player/controller/FPController.h"
 #include "player/controller/IHealth.h"
 #include "player/controller/Names.h"
 #include "progression/profile/ProfileData.h"
+#include "progression/talents/TalenetManager.h"
 #include "screens/hud/UIOptions.h"
 #include "screens/menu/UITopBar.h"
 #include "screens/results/UIContinueScreen.h"
+#include "screens/results/UIEndScreen.h"
 #include "services/ads/AdsController.h"
 #include "support/Boot.h"
 
@@ -80,6 +84,20 @@ TEST_F(Mission, AWinPaysOnceForKillsHeadshotsTimeAndCoinsAndOpensTheNextLevel) {
     EXPECT_TRUE(UITopBar::Locked()) << "until the end screen has counted the reward up";
     Scene::LoadNow("test/Empty");
     EXPECT_FALSE(UITopBar::Locked()) << "however the mission is left";
+}
+
+TEST_F(Mission, TheEndScreenFliesTheCoinTalentsBonusIntoTheTotal) {
+    GameManager& mission = Begin();
+    App::Talents().GetTalent(QMFramework::TalentType::MoreCoin)->Upgrade();
+    for (int kill = 0; kill < 5; ++kill) KillOne(mission, false);
+    Play("until CloseAd 15\ntap CloseAd\nuntil WonTitle 10\nwait 5");
+
+    const Object& screen = Scene::Find<UIEndScreen>()->Owner();
+    ASSERT_GT(mission.TalentReward(), 0);
+    EXPECT_TRUE(screen.FindDescendant("TalentLine")->IsActive());
+    EXPECT_FALSE(screen.FindDescendant("TalentBonus")->IsActive()) << "it has landed";
+    EXPECT_EQ(screen.FindDescendant("TotalValue")->Require<Label>().Text(),
+              QMFramework::IntFormattingExtension::FormattedString(mission.Reward() + mission.TalentReward()));
 }
 
 TEST_F(Mission, TheNextLevelIsOpenAfterARestart) {

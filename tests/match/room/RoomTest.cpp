@@ -1,3 +1,4 @@
+#include "match/modes/Team.h"
 #include "match/room/QMRoomBehaviour.h"
 #include "support/Testing.h"
 
@@ -66,4 +67,16 @@ TEST(Room, ANestedChangeOrADestroyedTargetDoesNotDisturbADispatch) {
     EXPECT_THAT(heard, ElementsAre("A rTs1=1", "A rTs2=5", "B rTs2=5", "Late rTs2=5", "B rTs1=1"));
     EXPECT_EQ(RoomExtensions::GetRoomScore(room, Team::Team1), 1);
     EXPECT_EQ(RoomExtensions::GetRoomScore(room, Team::All), 0);
+}
+
+TEST(Room, APointForBothTeamsAddsToTheSecondTeamsScore) {
+    QMNetwork::CreateRoom("Room", {});
+    Room& room = *QMNetwork::CurrentRoom();
+    RoomExtensions::SetTeamScore(room, Team::Team2, 5);
+    RoomExtensions::SetTeamScore(room, Team::All, 2);
+    RoomExtensions::SetTeamScore(room, Team::None, 9);
+
+    EXPECT_EQ(RoomExtensions::GetRoomScore(room, Team::Team2), 7);
+    EXPECT_EQ(RoomExtensions::GetRoomScore(room, Team::Team1), 0);
+    EXPECT_FALSE(room.CustomProperties().contains(PropertyKey(std::string(Team1Score))));
 }

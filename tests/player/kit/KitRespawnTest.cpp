@@ -27,7 +27,7 @@ protected:
         Run(5.5);  // past the spawn protection
     }
 
-    std::string Text(std::string_view name) const { return player->FindDescendant(name)->Require<Label>().Text(); }
+    std::string Text(std::string_view name) const { return Testing::TextOf(*player, name); }
     bool Showing(std::string_view name) const { return player->FindDescendant(name)->IsActive(); }
 
     Ref<ReSpawnManager> manager;

@@ -3,6 +3,7 @@
 #include "match/bots/AIAgent.h"
 #include "match/bots/brain/BaseScript.h"
 #include "match/modes/GameRuntime.h"
+#include "match/modes/Team.h"
 #include "match/room/QMNetwork.h"
 #include "player/controller/PlayerTesting.h"
 #include "player/inventory/SimpleInventoryMobile.h"

@@ -176,9 +176,7 @@ TEST(BuyPanel, VideosCountTowardsAnItemAndTheLastBuysItEvenWithThePanelGone) {
 TEST(StoreItemPack, ShowsTheAmountAndHowMuchMoreThanItsReferenceThatIs) {
     const Tile tile;
     auto& view = tile.tile->Require<UIStoreItemPack>();
-    const auto text = [&](std::string_view part) {
-        return Ref(tile.tile->FindDescendant(part))->Require<Label>().Text();
-    };
+    const auto text = [&](std::string_view part) { return TextOf(*tile.tile, part); };
     const struct {
         const char *pack, *reference, *amount, *was, *percent;
     } cases[] = {

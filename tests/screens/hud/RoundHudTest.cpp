@@ -24,10 +24,6 @@ using testing::ElementsAre;
 
 namespace {
 
-std::string TextOf(const Object& root, std::string_view name) {
-    return root.FindDescendant(name)->Require<Label>().Text();
-}
-
 Object& OnCanvas(const std::string& from) {
     return Spawn(R"({"components": {"Canvas": {}}, "children": [{"from": ")" + from + R"("}]})").Child(0);
 }

@@ -1,6 +1,3 @@
-#include <sstream>
-
-#include "drive/Driver.h"
 #include "match/modes/GameManager.h"
 #include "player/inventory/SimpleInventoryMobile.h"
 #include "player/inventory/WeaponID.h"
@@ -128,9 +125,7 @@ TEST_F(Pickers, TheTryOutCanBeClosedOnlyAfterThreeSecondsAndASkippedVideoLendsNo
     EXPECT_TRUE(closeX.IsActive());
 
     offer.TryNow();
-    std::istringstream lines("until SkipAd 5\ntap SkipAd\nwait 1");
-    std::ostringstream out;
-    ASSERT_TRUE(Drive::Driver(out, {}).RunScript(lines, out)) << out.str();
+    Play("until SkipAd 5\ntap SkipAd\nwait 1");
     EXPECT_FALSE(offer.Showing());
     EXPECT_EQ(App::User().TryingWeapon(), nullptr);
 }

@@ -1,8 +1,5 @@
 #include "screens/loadout/UIWeaponTryButton.h"
 
-#include <sstream>
-
-#include "drive/Driver.h"
 #include "engine/canvas/Label.h"
 #include "framework/ui/UIControl.h"
 #include "progression/items/Inventory.h"
@@ -44,11 +41,7 @@ protected:
     }
 
     /// Watches the video to its end.
-    static void Watch() {
-        std::istringstream lines("until LearnMore 5\ntap LearnMore\ngone SampleVideo 6\nwait 0.5");
-        std::ostringstream out;
-        ASSERT_TRUE(Drive::Driver(out, {}).RunScript(lines, out)) << out.str();
-    }
+    static void Watch() { Play("until LearnMore 5\ntap LearnMore\ngone SampleVideo 6\nwait 0.5"); }
 
     Ref<UIWeaponTryButton> button;
     Object* offer = nullptr;

@@ -1,9 +1,6 @@
 #include "screens/menu/UIOptionWindow.h"
 
-#include <ranges>
-
 #include "engine/Application.h"
-#include "engine/canvas/Label.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/render/Quality.h"
@@ -25,16 +22,9 @@ struct Options {
         window = Scene::Find<UIOptionWindow>();
     }
 
-    /// "Aim/No": the descendant No of the descendant Aim.
-    Object& Part(std::string_view path) const {
-        Object* part = &window->Owner();
-        for (const auto name : std::views::split(path, '/')) {
-            part = Ref(part)->FindDescendant(std::string_view(name.begin(), name.end()));
-        }
-        return *Ref(part);
-    }
+    Object& Part(std::string_view path) const { return PartOf(window->Owner(), path); }
     Toggle& Tab(std::string_view path) const { return Part(path).Require<Toggle>(); }
-    std::string Shown(std::string_view path) const { return Part(path).Require<Label>().Text(); }
+    std::string Shown(std::string_view path) const { return TextOf(window->Owner(), path); }
     void SetSensitivity(float value) const { Part("Sensitivity/Slider").Require<Slider>().SetValue(value); }
     /// Taps the toggles one after another, as a player does.
     void Choose(std::initializer_list<std::string_view> paths) const {

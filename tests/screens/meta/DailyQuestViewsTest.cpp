@@ -1,5 +1,6 @@
 #include "screens/meta/UIDailyQuest.h"
 
+#include "engine/canvas/UIRect.h"
 #include "framework/ui/UIControl.h"
 #include "progression/Career.h"
 #include "progression/quests/DailyQuestItem.h"
@@ -26,6 +27,10 @@ TEST(DailyQuestPanel, ShowsTheQuestAndItsClaimOpensTheRewardCrate) {
     RunSeconds(1);
     auto* info = UIControl::Instance()->GetPopup<UIDailyQuestInfoPopup>();
     EXPECT_TRUE(info->Showing());
+    // The ring stands on the first of the day's three marks, where the popup's layout has put it.
+    const auto centre = [](const Object* rect) { return Ref(rect)->Require<UIRect>().ScreenBounds().Center(); };
+    const Object* step = Ref(info->Owner().FindDescendant("Step1"))->FindDescendant("Dot");
+    EXPECT_LT(glm::distance(centre(info->Owner().FindDescendant("Indicator")), centre(step)), 1.0f);
     info->Dismiss();
     RunSeconds(1);
 

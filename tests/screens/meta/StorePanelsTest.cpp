@@ -1,6 +1,5 @@
 #include "screens/meta/UIPowerupInfo.h"
 
-#include "engine/canvas/Label.h"
 #include "framework/ui/UIControl.h"
 #include "progression/Economy.h"
 #include "progression/powerups/PowerupData.h"
@@ -22,10 +21,6 @@ Object& OpenStore() {
     return *Ref(Scene::FindNamed("PackStoreWindow"));
 }
 
-std::string Text(const Object& tile, std::string_view part) {
-    return Ref(tile.FindDescendant(part))->Require<Label>().Text();
-}
-
 bool ThanksShowing() {
     return UIControl::Instance()->GetPopup<UIBuyItemThanks>()->Showing();
 }
@@ -35,16 +30,16 @@ bool ThanksShowing() {
 TEST(PowerupInfo, CountsTheChargesHeldAsTheyChangeAndAVideoGivesOneMore) {
     const Object& tile = *Ref(OpenStore().FindDescendant("Grenades"));
     auto& grenade = Item<PowerupData>("grenade");
-    EXPECT_EQ(Text(tile, "Held"), "You have 5");
-    EXPECT_EQ(Text(tile, "Amount"), "x3") << "the pack's own charges";
+    EXPECT_EQ(TextOf(tile, "Held"), "You have 5");
+    EXPECT_EQ(TextOf(tile, "Amount"), "x3") << "the pack's own charges";
     grenade.SetAmount(7);
-    EXPECT_EQ(Text(tile, "Held"), "You have 7");
+    EXPECT_EQ(TextOf(tile, "Held"), "You have 7");
 
     ASSERT_TRUE(RunUntil([] { return App::Ads().CanShowIncentivizedVideo(); }));
     tile.Require<UIPowerupInfo>().OnFreeClicked();
     ASSERT_TRUE(RunUntil(ThanksShowing, 10));
     EXPECT_EQ(grenade.Amount(), 8);
-    EXPECT_EQ(Text(tile, "Held"), "You have 8");
+    EXPECT_EQ(TextOf(tile, "Held"), "You have 8");
 }
 
 TEST(PowerupInfo, AVideoForAPowerUpWithoutAFreePackGivesNothing) {

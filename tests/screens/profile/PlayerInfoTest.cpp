@@ -1,8 +1,5 @@
 #include "screens/profile/UIPlayerInfoWindow.h"
 
-#include <ranges>
-
-#include "engine/canvas/Label.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/controls/TextField.h"
 #include "engine/sdl/Clipboard.h"
@@ -36,15 +33,8 @@ struct Profile {
         RunSeconds(1);
     }
 
-    /// "Battles/Value": the descendant Value of the descendant Battles.
-    Object& Part(std::string_view path) const {
-        Object* part = &window->Owner();
-        for (const auto name : std::views::split(path, '/')) {
-            part = Ref(part)->FindDescendant(std::string_view(name.begin(), name.end()));
-        }
-        return *Ref(part);
-    }
-    std::string Shown(std::string_view path) const { return Part(path).Require<Label>().Text(); }
+    Object& Part(std::string_view path) const { return PartOf(window->Owner(), path); }
+    std::string Shown(std::string_view path) const { return TextOf(window->Owner(), path); }
     float Fill(std::string_view path) const { return Part(path).Require<UIImage>().FillAmount(); }
     std::string Name() const { return Part("Name").Require<TextField>().Text(); }
 

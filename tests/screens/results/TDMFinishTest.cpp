@@ -1,8 +1,4 @@
-#include <sstream>
-
-#include "drive/Driver.h"
 #include "engine/canvas/Canvas.h"
-#include "engine/canvas/Label.h"
 #include "match/hud/minimap/MiniMap.h"
 #include "match/hud/minimap/MiniMapUtils.h"
 #include "match/modes/AIManager.h"
@@ -33,12 +29,6 @@ std::string Sorted(const std::vector<std::tuple<char, int, int>>& entries) {
     return names;
 }
 
-void Play(const std::string& script) {
-    std::istringstream lines(script);
-    std::ostringstream out;
-    EXPECT_TRUE(Drive::Driver(out, {}).RunScript(lines, out)) << out.str();
-}
-
 /// A round of two on a bare floor that ends after a few seconds, with the player's feats written in beforehand.
 class Results : public testing::Test {
 protected:
@@ -57,9 +47,7 @@ protected:
     }
 
     static UITDMFinish& Window() { return *Scene::Find<UITDMFinish>(Inactive::Include); }
-    static std::string Text(std::string_view name) {
-        return Window().Owner().FindDescendant(name)->Require<Label>().Text();
-    }
+    static std::string Text(std::string_view name) { return TextOf(Window().Owner(), name); }
     int Gained() const { return App::User().SoftCurrency() - coins; }
     int KeysGained() const { return App::User().HardCurrency() - keys; }
 

@@ -1,5 +1,7 @@
 #include "engine/render/model/Model.h"
 
+#include "engine/core/Global.h"
+#include "engine/core/Time.h"
 #include "engine/render/Material.h"
 
 namespace Engine {
@@ -15,6 +17,11 @@ float Scatter(std::size_t copy) {
     bits = (bits ^ bits >> 15) * 0x85EBCA6Bu;
     return static_cast<float>(bits >> 16) / 0x8000 - 1;
 }
+
+/// The models whose parts are built.
+struct Assembled {
+    std::vector<Ref<const Model>> models;
+};
 
 Faces Copies(const Faces& original, const Shape& shape) {
     Mat4 lift(1);
@@ -43,15 +50,11 @@ void Model::Describe(Type<Model>& type) {
 }
 
 const std::vector<Model::Part>& Model::Parts() const {
-    if (_parts) return *_parts;
+    return Assemble().parts;
+}
 
-    std::vector<Part>& parts = _parts.emplace();
-    for (const Face& face : Build(Style())) {
-        auto part = std::ranges::find_if(parts, [&](const Part& other) { return other.material == face.material; });
-        if (part == parts.end()) part = parts.insert(part, {face.material});
-        AddToMesh(face, part->mesh);
-    }
-    return parts;
+const Tracked& Model::PartsOwner() const {
+    return Assemble();
 }
 
 Bounds Model::LocalBounds() const {
@@ -64,6 +67,16 @@ int Model::TriangleCount() const {
     int count = 0;
     for (const Part& part : Parts()) count += part.mesh.TriangleCount();
     return count;
+}
+
+void Model::ForgetUnused() {
+    std::erase_if(Global<Assembled>().models, [](const Ref<const Model>& model) {
+        if (!model || !model->_assembly) return true;
+        if (model->_assembly->lastUsed == Time::FrameCount()) return false;
+
+        model->_assembly.reset();
+        return true;
+    });
 }
 
 void Model::OnEnable() {
@@ -81,6 +94,21 @@ void Model::Check(const Shape& shape) const {
         }
     }
     for (const Shape& member : shape.group) Check(member);
+}
+
+const Model::Assembly& Model::Assemble() const {
+    if (!_assembly) {
+        _assembly = std::make_unique<Assembly>();
+        std::vector<Part>& parts = _assembly->parts;
+        for (const Face& face : Build(Style())) {
+            auto part = std::ranges::find_if(parts, [&](const Part& other) { return other.material == face.material; });
+            if (part == parts.end()) part = parts.insert(part, {face.material});
+            AddToMesh(face, part->mesh);
+        }
+        Global<Assembled>().models.emplace_back(this);
+    }
+    _assembly->lastUsed = Time::FrameCount();
+    return *_assembly;
 }
 
 bool Model::Includes(const Model& other, std::vector<const Model*>& visited) const {

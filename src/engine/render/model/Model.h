@@ -19,11 +19,17 @@ public:
         Mesh mesh;
     };
 
-    /// Built at the first call; they never change or move afterwards.
+    /// Built at the first call; they never change or move until `ForgetUnused` lets them go.
     const std::vector<Part>& Parts() const;
+    /// What the graphics card's copies of the parts belong to. The parts built anew have another.
+    const Tracked& PartsOwner() const;
     /// Builds the parts too.
     Bounds LocalBounds() const;
     int TriangleCount() const;
+
+    /// Lets go of the parts of every model that this frame has not used, as the scene that used them has gone. They
+    /// are built again when next asked for.
+    static void ForgetUnused();
 
 private:
     /// What a shape takes over from the groups and models around it.
@@ -33,9 +39,17 @@ private:
         Ref<Material> material;
     };
 
+    /// The parts as built.
+    struct Assembly : Tracked {
+        std::vector<Part> parts;
+        std::int64_t lastUsed = 0;  ///< A frame number.
+    };
+
     void OnEnable() override;
     void Check(const Shape& shape) const;
     bool Includes(const Model& other, std::vector<const Model*>& visited) const;
+
+    const Assembly& Assemble() const;
 
     Faces Build(Style style) const;
     static Faces Build(const Shape& shape, Style style);
@@ -44,7 +58,7 @@ private:
     std::map<std::string, Color> _colors;  ///< Slots that shapes name, and that other models may override.
     Ref<Material> _material;
     Shade _shade;
-    mutable std::optional<std::vector<Part>> _parts;
+    mutable std::unique_ptr<Assembly> _assembly;
 };
 
 }  // namespace Engine

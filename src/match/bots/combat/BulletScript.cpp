@@ -7,6 +7,7 @@
 #include "framework/audio/SoundManager.h"
 #include "match/bots/brain/ControllerScript.h"
 #include "match/bots/combat/HitBox.h"
+#include "match/modes/DamageData.h"
 #include "player/controller/IHealth.h"
 #include "player/weapons/DecalProperties.h"
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/physics/Physics.h"
-#include "match/modes/DamageData.h"
 
+struct DamageData;
+struct MultiPlayer;
 namespace Engine {
 class ParticleSystem;
 class Trail;
@@ -10,7 +11,8 @@ class Trail;
 
 namespace Trivex {
 class DecalProperties;
-}
+class WeaponID;
+}  // namespace Trivex
 
 /// What all projectiles of one gun have in common.
 struct BulletData {

@@ -12,6 +12,7 @@
 #include "match/bots/combat/RotateToAimGunScript.h"
 #include "match/bots/ragdoll/RagdollManager.h"
 #include "match/modes/AIManager.h"
+#include "match/modes/DamageData.h"
 #include "match/modes/EventHandler.h"
 #include "match/modes/GameManagerMultiPlayer.h"
 #include "match/modes/KillFeedManager.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "match/modes/DamageData.h"
 #include "player/controller/HitInfo.h"
 #include "player/controller/IHealth.h"
 
+struct DamageData;
 namespace Engine {
 class Animator;
 class RigidBody;

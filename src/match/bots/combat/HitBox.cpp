@@ -5,6 +5,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "match/bots/ragdoll/RagdollManager.h"
 #include "match/hud/HUDDamage.h"
+#include "match/modes/DamageData.h"
 
 using namespace Engine;
 
