@@ -71,6 +71,12 @@ double HeapMebibytes() {
     return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
 }
 
+std::string Ordinal(int number) {
+    const int lastTwo = number % 100, last = number % 10;
+    const char* suffix = lastTwo / 10 == 1 ? "th" : last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
+    return fmt::format("{}{}", number, suffix);
+}
+
 int KillsSoFar() {
     int kills = 0;
     for (const BotsStats& bot : AIManager::Instance()->BotsStatistics) kills += bot.Kills;
@@ -196,9 +202,10 @@ BENCHMARK(LoadingTheLevels) {
     Bench::Report("the slowest level", slowest, "s");
 }
 
-/// Matches on each map and missions in each region, in turn, each played for a while and left for the menu. The last
-/// second of each and the first in the menu are drawn, so that the renderer has made and let go of what the level
-/// showed. The memory is read in the menu after each.
+/// Matches on each map and missions in each region, in turn, each played for a while and left for the menu. The first
+/// and last second of each and the first in the menu are drawn, so that the renderer has made and let go of what the
+/// level showed: the start shows the player's own view, which the end may not, as the player may be down by then. The
+/// memory is read in the menu after each.
 BENCHMARK(TwentyRoundsInOneProcess) {
     constexpr int Rounds = 20;
     constexpr double Played = 20, Drawn = 1;
@@ -206,9 +213,13 @@ BENCHMARK(TwentyRoundsInOneProcess) {
     const std::vector<std::string> levels = LevelCommands();
     std::vector<double> memory, heap;
     for (int round = 0; round < Rounds; ++round) {
-        game.driver.RunLine(levels[round % levels.size()]);
+        const std::string& level = levels[round % levels.size()];
+        game.driver.RunLine(level);
         game.driver.RunLine("autopilot on");
-        game.driver.Wait(Played - Drawn);
+        Renderer::SetAlwaysDrawing(true);
+        game.driver.Wait(Drawn);
+        Renderer::SetAlwaysDrawing(false);
+        game.driver.Wait(Played - 2 * Drawn);
         Renderer::SetAlwaysDrawing(true);
         game.driver.Wait(Drawn);
         game.driver.RunLine("autopilot off");
@@ -217,15 +228,16 @@ BENCHMARK(TwentyRoundsInOneProcess) {
             throw std::runtime_error("the round did not end");
         game.driver.Wait(Drawn);
         Renderer::SetAlwaysDrawing(false);
+        // The driver keeps each frame's time until asked; that is the benchmark's memory, not the game's.
+        game.driver.TakeStats();
         memory.push_back(Bench::ResidentMebibytes());
         heap.push_back(HeapMebibytes());
+        Bench::Report(
+            fmt::format("memory after the {} ({}); the heap in use {:.1f} MiB", Ordinal(round + 1), level, heap.back()),
+            memory.back(), "MiB");
     }
-    Bench::Report("memory after the first", memory.front(), "MiB");
-    Bench::Report("memory after the third", memory[2], "MiB");
-    Bench::Report("memory after the sixth, when each level has been played", memory[5], "MiB");
-    Bench::Report(fmt::format("memory after the last, the {}th", Rounds), memory.back(), "MiB");
     Bench::Report("memory after the last over that after the third", memory.back() / memory[2], "times");
-    Bench::Report("memory after the last over that after the sixth", memory.back() / memory[5], "times");
-    Bench::Report("the heap in use after the third", heap[2], "MiB");
-    Bench::Report("the heap in use after the last", heap.back(), "MiB");
+    Bench::Report("memory after the last over that after the sixth, when each level has been played",
+                  memory.back() / memory[5], "times");
+    Bench::Report("the heap in use after the last over that after the third", heap.back() / heap[2], "times");
 }

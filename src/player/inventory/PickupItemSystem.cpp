@@ -9,6 +9,7 @@
 #include "player/inventory/IInventory.h"
 #include "player/inventory/PickableItem.h"
 #include "player/inventory/Weapon.h"
+#include "player/inventory/WeaponID.h"
 #include "player/weapons/IWeaponReloading.h"
 #include "progression/items/WeaponData.h"
 #include "screens/hud/UIHUDManager.h"

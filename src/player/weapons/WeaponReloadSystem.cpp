@@ -3,6 +3,7 @@
 #include "player/controller/PlayerOrder.h"
 #include "player/controller/UInput.h"
 #include "player/inventory/Weapon.h"
+#include "player/inventory/WeaponID.h"
 #include "player/weapons/AnimationEventProperties.h"
 #include "player/weapons/IWeaponAnimator.h"
 #include "progression/items/WeaponData.h"

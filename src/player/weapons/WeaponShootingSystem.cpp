@@ -11,6 +11,7 @@
 #include "player/controller/UInput.h"
 #include "player/inventory/IInventory.h"
 #include "player/inventory/Weapon.h"
+#include "player/inventory/WeaponID.h"
 #include "player/weapons/Crosshair.h"
 #include "player/weapons/IWeaponReloading.h"
 #include "player/weapons/PhysicsBullet.h"

@@ -10,6 +10,7 @@
 #include "player/controller/HitInfo.h"
 #include "player/controller/IHealth.h"
 #include "player/inventory/Weapon.h"
+#include "player/inventory/WeaponID.h"
 #include "player/weapons/Crosshair.h"
 #include "player/weapons/IWeaponReloading.h"
 #include "player/weapons/PhysicsBullet.h"

@@ -1,6 +1,7 @@
 #include "progression/items/WeaponData.h"
 
 #include "framework/app/App.h"
+#include "player/inventory/WeaponID.h"
 #include "progression/profile/ProfileData.h"
 #include "progression/talents/TalenetManager.h"
 

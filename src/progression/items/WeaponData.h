@@ -1,12 +1,14 @@
 #pragma once
 
-#include "player/inventory/WeaponID.h"
 #include "progression/items/ItemData.h"
 #include "progression/items/ModData.h"
 #include "progression/items/Params.h"
 #include "progression/store/BuyableInfo.h"
 
 class WeaponChipData;
+namespace Trivex {
+class WeaponID;
+}
 
 enum class WeaponCatagory { Pistol, Assault, Sniper, Shotgun, Submachine, Melee };
 enum class WeaponClass { Normal, Special, Rare };

@@ -4,6 +4,7 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/scene/Scene.h"
 #include "framework/app/App.h"
+#include "player/inventory/WeaponID.h"
 #include "progression/items/Inventory.h"
 #include "progression/items/WeaponData.h"
 

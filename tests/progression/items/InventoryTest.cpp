@@ -1,4 +1,5 @@
 #include <set>
+#include "player/inventory/WeaponID.h"
 #include "progression/Economy.h"
 #include "progression/items/CharacterData.h"
 #include "progression/store/StoreRandomItemPackData.h"

@@ -1,5 +1,8 @@
 #include "engine/canvas/text/GlyphAtlas.h"
 
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+
 namespace Engine {
 namespace {
 
@@ -11,6 +14,9 @@ constexpr int Margin = 1;
 }  // namespace
 
 GlyphAtlas::Cell GlyphAtlas::Find(FontWeight weight, unsigned glyph, int pixelSize, int phase) {
+    if (Time::FrameCount() != _retiredIn) _retired.clear();
+    if (std::exchange(_scene, Scene::SwapCount()) != Scene::SwapCount()) Retire();
+
     const int variant = (pixelSize * Phases + phase) << 4 | static_cast<int>(weight);
     const std::uint64_t key = static_cast<std::uint64_t>(variant) << 32 | glyph;
     if (const auto found = _cells.find(key); found != _cells.end()) return found->second;
@@ -40,13 +46,17 @@ GlyphAtlas::Cell GlyphAtlas::Pack(const Font::Coverage& coverage) {
 }
 
 void GlyphAtlas::AddPage() {
-    if (_pages.size() == MostPages) {
-        _retired = std::exchange(_pages, {});
-        _cells.clear();
-    }
+    if (_pages.size() == MostPages) Retire();
     _pages.push_back(std::make_unique<Texture>(Image(PageSize.x, PageSize.y, {255, 255, 255, 0})));
     _next = {0, 0};
     _rowHeight = 0;
+}
+
+void GlyphAtlas::Retire() {
+    std::ranges::move(_pages, std::back_inserter(_retired));
+    _pages.clear();
+    _cells.clear();
+    _retiredIn = Time::FrameCount();
 }
 
 }  // namespace Engine

@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-/// The glyphs shown so far, each rasterised at its own pixel size and packed in rows on a few textures.
+/// The glyphs shown so far, each rasterised at its own pixel size and packed in rows on a few textures. A new scene
+/// starts on fresh pages, so that the text of scenes gone by does not add up.
 class GlyphAtlas {
 public:
     static constexpr int LargestSize = 192;
@@ -25,10 +26,13 @@ public:
 private:
     Cell Pack(const Font::Coverage& coverage);
     void AddPage();
+    void Retire();
 
     std::unordered_map<std::uint64_t, Cell> _cells;
     std::vector<std::unique_ptr<Texture>> _pages;
     std::vector<std::unique_ptr<Texture>> _retired;  ///< The picture under way may still use them.
+    std::int64_t _retiredIn = 0;                     ///< A frame number.
+    std::uint64_t _scene = 0;                        ///< The scene swap that the pages were filled after.
     glm::ivec2 _next;
     int _rowHeight = 0;
 };

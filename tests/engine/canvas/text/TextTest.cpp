@@ -3,6 +3,7 @@
 #include "engine/canvas/text/TextLayout.h"
 #include "engine/canvas/text/Utf8.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Scene.h"
 #include "support/Testing.h"
 
 using namespace Engine;
@@ -107,6 +108,26 @@ TEST(TextLayout, DrawsGlyphsPixelForPixelAtTheShownSize) {
     EXPECT_EQ(glm::abs(vertices[2].position - vertices[0].position), texels);
     EXPECT_EQ(vertices[0].position, glm::round(vertices[0].position));
     EXPECT_NEAR(texels.y, 40 * 0.727f + 2, 1.5f);
+}
+
+TEST(TextLayout, ANewScenesTextGoesOnAFreshPageAndTheOldPageGoesOnceItsPictureIsDrawn) {
+    const TextLayout layout("Ready", {.size = 30}, {});
+    const auto pageOf = [&] {
+        DrawList list;
+        layout.Draw(list, {{10, 100}}, Colors::White);
+        return list.Batches().empty() ? Ref<const Texture>() : list.Batches()[0].texture;
+    };
+    const Ref<const Texture> old = pageOf();
+    Testing::RunFrames();
+    EXPECT_EQ(pageOf().Get(), old.Get()) << "the scene has not changed";
+
+    Scene::LoadNow("test/Empty");
+    const Ref<const Texture> fresh = pageOf();
+    EXPECT_NE(fresh.Get(), old.Get());
+    EXPECT_TRUE(old) << "the picture under way may still show it";
+    Testing::RunFrames();
+    EXPECT_EQ(pageOf().Get(), fresh.Get());
+    EXPECT_FALSE(old);
 }
 
 TEST(TextLayout, SurvivesAnyTextInAnyBox) {
