@@ -17,6 +17,7 @@ namespace {
 constexpr float BackgroundFade = 0.3f, BackgroundDim = 0.3f;  ///< Seconds, and the alpha it passes through.
 constexpr int MostGlideFrames = 100;
 constexpr float LeastMomentum = 0.1f;
+constexpr float SettledPixels = 0.5f, CentringRate = 12;  ///< Centring covers that share of the way a second.
 
 }  // namespace
 
@@ -58,11 +59,14 @@ void UIMapScrollView::Describe(Type<UIMapScrollView>& type) {
 
 void UIMapScrollView::OnFirstFrame() {
     Build();
+    if (const std::optional<float> off = OffCentre()) Shift(*off);
     SelectUserRegion();
 }
 
 void UIMapScrollView::OnEnable() {
-    if (_built) SelectUserRegion();
+    if (!_built) return;
+    if (const std::optional<float> off = OffCentre()) Shift(*off);
+    SelectUserRegion();
 }
 
 void UIMapScrollView::OnDisable() {
@@ -91,6 +95,12 @@ void UIMapScrollView::SelectUserRegion() {
 }
 
 void UIMapScrollView::OnFrame() {
+    // A row that fits sits in the middle of a wide screen, and glides there as a region opens or closes.
+    if (const std::optional<float> off = OffCentre(); off && !_isDrag && !_scrolling) {
+        _moveX = 0;
+        Shift(std::abs(*off) < SettledPixels ? *off : *off * std::min(1.0f, Time::Delta() * CentringRate));
+        return;
+    }
     if (_isDrag || std::abs(_moveX) <= LeastMomentum || _scrolling) return;
 
     _moveX = Math::Lerp(_moveX, 0, Time::Delta() * _friction);
@@ -119,8 +129,20 @@ void UIMapScrollView::Scroll(float x) {
     if (x < 0 && _cells.back()->Right() < ViewportWidth()) return;
     if (x > 0 && _cells.front()->Left() > 0) return;
 
-    for (Cell* cell : _cells) cell->SetLeft(cell->Left() + x);
+    Shift(x);
     if (!_scrolling) _moveX = x;
+}
+
+std::optional<float> UIMapScrollView::OffCentre() const {
+    if (_cells.empty() || !_cells.front() || !_cells.back()) return std::nullopt;
+
+    const float left = _cells.front()->Left(), right = _cells.back()->Right();
+    if (right - left + 2 * _padding > ViewportWidth()) return std::nullopt;
+    return (ViewportWidth() - left - right) / 2;
+}
+
+void UIMapScrollView::Shift(float x) {
+    for (Cell* cell : _cells) cell->SetLeft(cell->Left() + x);
 }
 
 std::size_t UIMapScrollView::IndexOf(const Cell* cell) const {
@@ -164,7 +186,7 @@ Sequence UIMapScrollView::SelectRegionProcess(Ref<RegionData> region) {
     const UIMapLevelCell* current = _levelList->GetCurrentLevelCell();
     const float reach = (current ? current->Right() : 0) + card->second->Left();
     const float centring = reach > ViewportWidth() ? reach - ViewportWidth() / 2 : 0;
-    co_await Start(Glide(_padding - card->second->Left() - centring));
+    if (!OffCentre()) co_await Start(Glide(_padding - card->second->Left() - centring));
 }
 
 Sequence UIMapScrollView::Glide(float target) {
@@ -198,7 +220,7 @@ void UIMapScrollView::MoveCellTo(std::size_t index, float x) {
 }
 
 void UIMapScrollView::CenterRegion(RegionData* region) {
-    if (_cells.empty()) return;
+    if (_cells.empty() || OffCentre()) return;
 
     _scrolling = true;
     const auto card = std::ranges::find(_regionToCells, region, [](const auto& entry) { return entry.first.Get(); });

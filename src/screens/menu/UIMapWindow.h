@@ -57,6 +57,9 @@ private:
     void UnSelelctRegion(RegionData* region);
     void MoveCellTo(std::size_t index, float x);
     void CenterRegion(RegionData* region);
+    /// How far the row is from the middle of the view when it fits with room to spare; none when it must scroll.
+    std::optional<float> OffCentre() const;
+    void Shift(float x);
     void ChangeMapBackgroundProcess(RegionData* next);
     float ViewportWidth() const;
     std::size_t IndexOf(const Cell* cell) const;

@@ -134,22 +134,27 @@ TEST_F(DockRound, ThePowerTalentMakesThePlayersShotsTakeMoreHealthFromABot) {
     Ref<Ostrel::HealthScript> bot;
     ASSERT_TRUE(driver.WaitUntil([&] { return bool(bot = Scene::Find<Ostrel::HealthScript>()); }, 10));
     bot->SetMaxHealth(1'000'000);
-    const auto& inventory =
-        Scene::Find<Trivex::SimpleInventoryMobile>()->Owner().Require<Trivex::SimpleInventoryMobile>();
-    const WeaponData* weapon = inventory.GetActiveWeaponTransform()->Require<Weapon>().Data();
+    // The player's body, and the inventory with it, is made anew at each spawn.
+    const auto inHand = [] {
+        const auto* inventory = Scene::Find<Trivex::SimpleInventoryMobile>();
+        const Object* held = inventory ? inventory->GetActiveWeaponTransform() : nullptr;
+        return held ? held->Require<Weapon>().Data() : nullptr;
+    };
+    const WeaponData* weapon = inHand();
     ASSERT_TRUE(weapon);
     QMFramework::TalentData* power = QMFramework::App::Talents().GetTalent(QMFramework::TalentType::MorePower);
     ASSERT_TRUE(power);
     ASSERT_FALSE(power->Owned());
 
-    // What the bot loses in each frame in which it is hit, while the autopilot fights it.
+    // What the bot loses in each frame in which it is hit, while the autopilot fights it with that gun; the autopilot
+    // takes up the other one when the magazines run dry.
     const auto healthTaken = [&](double seconds) {
         std::set<int> taken;
         driver.RunLine("autopilot on");
         for (int frame = 0; frame < seconds * 60 && bot; ++frame) {
             const int before = bot->GetHealth();
             driver.Step();
-            if (bot && bot->GetHealth() < before) taken.insert(before - bot->GetHealth());
+            if (bot && inHand() == weapon && bot->GetHealth() < before) taken.insert(before - bot->GetHealth());
         }
         driver.RunLine("autopilot off");
         return taken;
