@@ -25,7 +25,7 @@ Rig::Rig(Object& root, std::span<const Ref<Clip>> clips, std::span<const Limb> l
 
             const int slot = Bind(*object);
             _bones[slot].tracks[clip] = &tracks;
-            _bones[slot].isDriven = true;
+            _bones[slot].isDriven = _bones[slot].isKeyed = true;
         }
     }
     for (const Limb& limb : limbs) BindLimb(limb);
@@ -106,12 +106,33 @@ Vec3 Rig::Blend(const Bone& bone, Channel channel, Vec3 atRest) const {
 }
 
 Pose Rig::Keyed(const Bone& bone) const {
-    Pose pose = bone.rest;
-    pose.position += Blend(bone, Channel::Move, Vec3(0));
-    pose.scale *= Blend(bone, Channel::Scale, Vec3(1));
-    if (const Vec3 turn = Blend(bone, Channel::Turn, Vec3(0)); turn != Vec3(0)) {
-        pose.rotation = Math::Euler(turn) * pose.rotation;
+    // The three channels in one walk over the mix, each summed just as `Blend` sums it.
+    Vec3 move(0), scale(1), turn(0);
+    if (bone.isKeyed) {
+        Vec3 moveBelow = move, scaleBelow = scale, turnBelow = turn;
+        for (int layer = 0; const Strand& strand : _mix) {
+            if (std::exchange(layer, strand.layer) != strand.layer) {
+                moveBelow = move;
+                scaleBelow = scale;
+                turnBelow = turn;
+            }
+            const BoneTracks* tracks = bone.tracks[strand.clip];
+            if (!tracks) continue;
+
+            const auto add = [&](Channel channel, Vec3& value, Vec3 below) {
+                const Track& track = TrackOf(*tracks, channel);
+                if (!track.IsEmpty()) value += (track.Sample(strand.time) - below) * strand.weight;
+            };
+            add(Channel::Move, move, moveBelow);
+            add(Channel::Scale, scale, scaleBelow);
+            add(Channel::Turn, turn, turnBelow);
+        }
     }
+
+    Pose pose = bone.rest;
+    pose.position += move;
+    pose.scale *= scale;
+    if (turn != Vec3(0)) pose.rotation = Math::Euler(turn) * pose.rotation;
     return pose;
 }
 

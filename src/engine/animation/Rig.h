@@ -54,6 +54,7 @@ private:
         bool isDriven = false;  ///< Not so a canvas element, or a mere step on the way to another bone.
         Pose rest;
         std::vector<const BoneTracks*> tracks;  ///< By clip.
+        bool isKeyed = false;                   ///< Some clip has keys for it.
 
         Pose local, inRoot;
         std::uint64_t localStamp = 0, inRootStamp = 0;

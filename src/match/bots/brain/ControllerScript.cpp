@@ -1,5 +1,7 @@
 #include "match/bots/brain/ControllerScript.h"
 
+#include <bit>
+
 #include "engine/physics/Physics.h"
 #include "match/bots/BotOrder.h"
 #include "match/bots/behaviours/Parkour.h"
@@ -33,6 +35,22 @@ void ControllerScript::Describe(Type<ControllerScript>& type) {
 
 LayerMask ControllerScript::GetLayerMask() {
     return currentController ? currentController->_layerMask : LayerMask();
+}
+
+bool ControllerScript::IsSightClear(Vec3 from, Vec3 to) {
+    const std::tuple moment{Time::FrameCount(), Time::Now(), Time::InFixedStep()};
+    if (std::exchange(_sightMoment, moment) != moment) _sightLines.clear();
+
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    const SightLine line{bits(from.x), bits(from.y), bits(from.z), bits(to.x), bits(to.y), bits(to.z), _layerMask.bits};
+    if (const auto known = _sightLines.find(line); known != _sightLines.end()) {
+        // A cast on no layer still brings the physics up to date with what has moved, as the cast would have.
+        Physics::IsBlocked(from, to, LayerMask());
+        return known->second;
+    }
+    const bool isClear = IsClear(from, to, _layerMask);
+    _sightLines.emplace(line, isClear);
+    return isClear;
 }
 
 int ControllerScript::AddTarget(int team, Object* transform, TargetScript& targetScript) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <span>
+#include <tuple>
 
 #include "engine/scene/Component.h"
 
@@ -32,6 +35,9 @@ public:
 
     /// What blocks sight: the level's geometry. Nothing does without a registry.
     static Engine::LayerMask GetLayerMask();
+    /// Whether nothing of the level lies between two points. The level stands still within a frame and within a fixed
+    /// step, so there one cast serves every look along the same line; bots that notice someone look again at once.
+    bool IsSightClear(Engine::Vec3 from, Engine::Vec3 to);
 
     /// Returns the combatant's number.
     int AddTarget(int team, Engine::Object* transform, TargetScript& targetScript);
@@ -73,6 +79,11 @@ private:
     std::vector<Engine::Ref<CoverNodeScript>> _coverNodeScripts;
     std::vector<Engine::Vec3> _currentDynamicCoverSpots;
     std::vector<Engine::Ref<TacticalNavLink>> _parkourLinks;
+
+    /// The ends' bits, so that a line is the same line only when its casts would be.
+    using SightLine = std::array<std::uint32_t, 7>;
+    std::map<SightLine, bool> _sightLines;  ///< Those looked along in this frame or fixed step, and whether clear.
+    std::tuple<std::int64_t, double, bool> _sightMoment{-1, 0, false};
 };
 
 /// Whether nothing of these layers lies between two points.
