@@ -1,6 +1,5 @@
 #include "engine/animation/Rig.h"
 
-#include "engine/animation/LimbPose.h"
 #include "engine/canvas/UIGroup.h"
 
 namespace Engine {
@@ -72,7 +71,8 @@ void Rig::BindLimb(const Limb& limb) {
         _bones[slot].limb = static_cast<int>(_limbs.size());
         _bones[slot].isDriven = true;
     }
-    _limbs.push_back({upper, lower, end, Bind(*limb.goal), Bind(*limb.pole)});
+    const int goal = Bind(*limb.goal), pole = Bind(*limb.pole);
+    _limbs.push_back({upper, lower, end, goal, pole, LimbPose::Shape::Of(_bones[lower].rest, _bones[end].rest)});
 }
 
 void Rig::BindElements() {
@@ -163,7 +163,8 @@ void Rig::Solve(const BoundLimb& limb) {
     const Quat toBase = Math::Inverse(base.rotation);
 
     LimbPose pose{Keyed(_bones[limb.upper]), _bones[limb.lower].rest, _bones[limb.end].rest};
-    pose.Reach(toBase * (goal.position - base.position), toBase * (InRoot(limb.pole).position - base.position));
+    pose.Reach(toBase * (goal.position - base.position), toBase * (InRoot(limb.pole).position - base.position),
+               limb.shape);
     pose.TurnEnd(toBase * goal.rotation);
 
     for (const auto& [slot, local] :

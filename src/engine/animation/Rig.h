@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/animation/Clip.h"
+#include "engine/animation/LimbPose.h"
 #include "engine/scene/Object.h"
 
 namespace Engine {
@@ -62,6 +63,7 @@ private:
 
     struct BoundLimb {
         int upper, lower, end, goal, pole;
+        LimbPose::Shape shape;  ///< Of the lower and end bones at rest, as the limb always starts from them.
     };
 
     struct Element {
