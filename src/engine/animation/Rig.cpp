@@ -57,6 +57,7 @@ int Rig::Bind(Object& object) {
     if (&object != &_root && object.Parent() != &_root) bone.parent = Bind(*object.Parent());
     bone.rest = object.LocalPose();
     bone.tracks.resize(_clipCount);
+    bone.hints.resize(_clipCount);
     _bones.push_back(std::move(bone));
     return static_cast<int>(_bones.size()) - 1;
 }
@@ -119,13 +120,14 @@ Pose Rig::Keyed(const Bone& bone) const {
             const BoneTracks* tracks = bone.tracks[strand.clip];
             if (!tracks) continue;
 
-            const auto add = [&](Channel channel, Vec3& value, Vec3 below) {
+            std::array<std::uint32_t, 3>& hints = bone.hints[strand.clip];
+            const auto add = [&](Channel channel, std::uint32_t& hint, Vec3& value, Vec3 below) {
                 const Track& track = TrackOf(*tracks, channel);
-                if (!track.IsEmpty()) value += (track.Sample(strand.time) - below) * strand.weight;
+                if (!track.IsEmpty()) value += (track.Sample(strand.time, hint) - below) * strand.weight;
             };
-            add(Channel::Move, move, moveBelow);
-            add(Channel::Scale, scale, scaleBelow);
-            add(Channel::Turn, turn, turnBelow);
+            add(Channel::Move, hints[0], move, moveBelow);
+            add(Channel::Scale, hints[1], scale, scaleBelow);
+            add(Channel::Turn, hints[2], turn, turnBelow);
         }
     }
 
