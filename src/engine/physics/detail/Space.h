@@ -2,6 +2,8 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include <xmmintrin.h>
+
 #include <array>
 
 #include "engine/core/Global.h"
@@ -11,31 +13,74 @@
 
 namespace Engine::Physics {
 
+/// A box of the trees, four floats a corner with the last one unused, as the processor's vector lanes hold them.
+struct Lanes {
+    __m128 min, max;
+};
+
 /// A box that stands still, as a region for `Space::Visit`.
 struct Area {
-    Bounds box;
+    /// What the test of a tree's box needs, once for a whole walk.
+    struct Test {
+        __m128 min, max;
+
+        /// As `Touches(bounds)`.
+        bool Touches(const Area&, const Lanes& bounds) const {
+            const __m128 isIn = _mm_and_ps(_mm_cmple_ps(min, bounds.max), _mm_cmple_ps(bounds.min, max));
+            return (_mm_movemask_ps(isIn) & 0b111) == 0b111;
+        }
+    };
 
     bool Touches(const Bounds& bounds) const { return Overlap(box, bounds); }
     bool Touches(const Capsule& sphere) const {
         return Math::Distance(sphere.a, glm::clamp(sphere.a, box.min, box.max)) <= sphere.radius;
     }
+    /// An area stays as it is.
+    bool IsOver() const { return false; }
+    Test Prepare() const {
+        return {_mm_setr_ps(box.min.x, box.min.y, box.min.z, 0), _mm_setr_ps(box.max.x, box.max.y, box.max.z, 0)};
+    }
+
+    Bounds box;
 };
 
 /// The way of a moving sphere, as a region for `Space::Visit`.
 struct Track {
     Track(const Ray& ray, float radius, float reach);
 
-    bool Touches(const Bounds& bounds) const {
-        const Vec3 toMin = (bounds.min - radius - ray.origin) * inverse;
-        const Vec3 toMax = (bounds.max + radius - ray.origin) * inverse;
-        const Vec3 enter = glm::min(toMin, toMax), leave = glm::max(toMin, toMax);
-        return std::max(std::max(enter.x, enter.y), std::max(enter.z, 0.0f)) <=
-               std::min(std::min(leave.x, leave.y), std::min(leave.z, reach));
-    }
+    /// Whether the way crosses the box within its reach: the box, grown by the radius, is entered on all three axes
+    /// before it is left on any.
+    bool Touches(const Bounds& bounds) const;
     bool Touches(const Capsule& sphere) const;
+
+    /// What the test of a tree's box needs, once for a whole walk. The reach is read at each test, as it may shrink.
+    struct Test {
+        __m128 origin, inverse, radius;
+
+        /// As `Touches(bounds)`.
+        bool Touches(const Track& track, const Lanes& bounds) const {
+            const __m128 toMin = _mm_mul_ps(_mm_sub_ps(_mm_sub_ps(bounds.min, radius), origin), inverse);
+            const __m128 toMax = _mm_mul_ps(_mm_sub_ps(_mm_add_ps(bounds.max, radius), origin), inverse);
+            // Each minimum and maximum is `(b < a) ? b : a` with its operands in this order, and the last comparison
+            // is of plain floats, so that even a NaN comes out the same every time.
+            const __m128 enter = _mm_min_ps(toMax, toMin), leave = _mm_max_ps(toMax, toMin);
+            const __m128 enterY = _mm_shuffle_ps(enter, enter, 1), enterZ = _mm_movehl_ps(enter, enter);
+            const __m128 leaveY = _mm_shuffle_ps(leave, leave, 1), leaveZ = _mm_movehl_ps(leave, leave);
+            const __m128 latest = _mm_max_ss(_mm_max_ss(_mm_setzero_ps(), enterZ), _mm_max_ss(enterY, enter));
+            const __m128 earliest = _mm_min_ss(_mm_min_ss(_mm_set_ss(track.reach), leaveZ), _mm_min_ss(leaveY, leave));
+            return _mm_cvtss_f32(latest) <= _mm_cvtss_f32(earliest);
+        }
+    };
+
+    Test Prepare() const {
+        return {_mm_setr_ps(ray.origin.x, ray.origin.y, ray.origin.z, 0),
+                _mm_setr_ps(inverse.x, inverse.y, inverse.z, 0), _mm_set1_ps(radius)};
+    }
 
     /// Leaves nothing more to be touched.
     void End() { reach = -1; }
+    /// Whether it has been ended, so that it touches nothing more.
+    bool IsOver() const { return reach < 0; }
 
     Ray ray;
     float radius;
@@ -95,11 +140,29 @@ private:
     std::uint64_t _lastSerial = 0;
 };
 
+inline Lanes LanesOf(const btDbvtVolume& volume) {
+    return {_mm_loadu_ps(&volume.Mins().x()), _mm_loadu_ps(&volume.Maxs().x())};
+}
+
+inline Lanes LanesOf(const Bounds& bounds) {
+    static_assert(sizeof(Bounds) == 6 * sizeof(float) && offsetof(Bounds, max) == 3 * sizeof(float));
+    // Both loads stay within the box: the first takes the lowest corner and one more float, the second the highest
+    // corner and one float before it.
+    const float* const floats = &bounds.min.x;
+    const __m128 high = _mm_loadu_ps(floats + 2);
+    return {_mm_loadu_ps(floats), _mm_shuffle_ps(high, high, _MM_SHUFFLE(3, 3, 2, 1))};
+}
+
+inline bool Track::Touches(const Bounds& bounds) const {
+    return Prepare().Touches(*this, LanesOf(bounds));
+}
+
 template <class Region, class Visitor>
 void Space::Descend(const btDbvtNode& node, const Region& region, LayerMask layers, Visitor& visit) {
     // The first child's branch before the second's, and each box is tested only when its turn comes, as a visitor may
     // have shrunk the region by then.
     constexpr std::size_t Deepest = 64;
+    const typename Region::Test test = region.Prepare();
     std::array<const btDbvtNode*, Deepest> waiting;
     std::size_t count = 0;
     waiting[count++] = &node;
@@ -107,13 +170,18 @@ void Space::Descend(const btDbvtNode& node, const Region& region, LayerMask laye
         const btDbvtNode* at = waiting[--count];
         if (at->isleaf()) {
             Occupant& occupant = *static_cast<Occupant*>(at->data);
-            if ((occupant.layers & layers).bits && region.Touches(occupant.bounds)) visit(occupant);
+            if ((occupant.layers & layers).bits && test.Touches(region, LanesOf(occupant.bounds))) {
+                visit(occupant);
+                // Then no box can pass: the rest need not be tested.
+                if (region.IsOver()) return;
+            }
             continue;
         }
-        if (!region.Touches(Bounds{FromBullet(at->volume.Mins()), FromBullet(at->volume.Maxs())})) continue;
+        if (!test.Touches(region, LanesOf(at->volume))) continue;
 
         if (count + 2 > Deepest) {
             Descend(*at->childs[0], region, layers, visit);
+            if (region.IsOver()) return;
             waiting[count++] = at->childs[1];
             continue;
         }
@@ -125,6 +193,7 @@ void Space::Descend(const btDbvtNode& node, const Region& region, LayerMask laye
 template <class Region, class Visitor>
 void Space::VisitLeaves(const Region& region, LayerMask layers, Visitor visit) const {
     for (const Tree* tree : {&_level, &_moving}) {
+        if (region.IsOver()) return;
         if (tree->nodes.m_root && (tree->layers & layers).bits) Descend(*tree->nodes.m_root, region, layers, visit);
     }
 }
