@@ -253,7 +253,7 @@ void Motion::StopAtWalls() {
     const auto stops = [&](const Solid& solid) {
         if (!Collide(own, solid)) return false;
 
-        needsThin = needsThin || !solid.shape->IsConvex() || solid.GapTo(start).width < 0;
+        needsThin = needsThin || !solid.shape || !solid.shape->IsConvex() || solid.GapTo(start).width < 0;
         return true;
     };
     float free = length;

@@ -53,9 +53,10 @@ void Touches::Tell() {
 }
 
 void Touches::Tell(Phase phase, const Collision& collision) const {
-    constexpr std::array ContactHooks{&Component::OnCollisionEnter, &Component::OnCollisionStay,
-                                      &Component::OnCollisionExit};
-    constexpr std::array TriggerHooks{&Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit};
+    static constexpr std::array ContactHooks{&Component::OnCollisionEnter, &Component::OnCollisionStay,
+                                             &Component::OnCollisionExit};
+    static constexpr std::array TriggerHooks{&Component::OnTriggerEnter, &Component::OnTriggerStay,
+                                             &Component::OnTriggerExit};
     const auto hook = static_cast<std::size_t>(phase);
     const auto heard = static_cast<TouchHook>(hook + (_kind == Kind::Contact ? 0 : 3));
 
