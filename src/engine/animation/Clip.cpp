@@ -27,13 +27,27 @@ std::string OtherSide(const std::string& bone) {
 
 Vec3 Track::Sample(float time) const {
     const auto next = std::ranges::upper_bound(_keys, time, {}, &Key::time);
-    if (next == _keys.begin()) return next->value;
-    const Key& last = next[-1];
-    if (next == _keys.end()) return last.value;
+    return Between(static_cast<std::size_t>(next - _keys.begin()), time);
+}
 
-    const float span = next->time - last.time, t = (time - last.time) / span, rest = 1 - t;
-    return last.value + (next->value - last.value) * (t * t * (3 - 2 * t)) +
-           (last.slope * rest - next->slope * t) * (t * rest * span);
+Vec3 Track::Sample(float time, std::uint32_t& hint) const {
+    // The first key later than the time, as a search from the start finds it, even for a time that is not a number.
+    std::size_t next = std::min<std::size_t>(hint, _keys.size());
+    while (next > 0 && time < _keys[next - 1].time) --next;
+    while (next < _keys.size() && !(time < _keys[next].time)) ++next;
+    hint = static_cast<std::uint32_t>(next);
+    return Between(next, time);
+}
+
+Vec3 Track::Between(std::size_t next, float time) const {
+    if (next == 0) return _keys.front().value;
+    const Key& last = _keys[next - 1];
+    if (next == _keys.size()) return last.value;
+
+    const Key& following = _keys[next];
+    const float span = following.time - last.time, t = (time - last.time) / span, rest = 1 - t;
+    return last.value + (following.value - last.value) * (t * t * (3 - 2 * t)) +
+           (last.slope * rest - following.slope * t) * (t * rest * span);
 }
 
 void Track::Add(float time, Vec3 value) {

@@ -14,6 +14,8 @@ public:
     bool IsEmpty() const { return _keys.empty(); }
     /// Holds the nearest key outside the keys' span. The track must not be empty.
     Vec3 Sample(float time) const;
+    /// The same, searching for the keys from where the last search with this hint found them.
+    Vec3 Sample(float time, std::uint32_t& hint) const;
 
     /// In rising time. A key replaces an earlier one at the same time.
     void Add(float time, Vec3 value);
@@ -25,6 +27,8 @@ private:
         float time;
         Vec3 value, slope;
     };
+
+    Vec3 Between(std::size_t next, float time) const;
 
     std::vector<Key> _keys;
 };

@@ -1,6 +1,5 @@
 #include "engine/animation/Rig.h"
 
-#include "engine/animation/LimbPose.h"
 #include "engine/canvas/UIGroup.h"
 
 namespace Engine {
@@ -58,6 +57,7 @@ int Rig::Bind(Object& object) {
     if (&object != &_root && object.Parent() != &_root) bone.parent = Bind(*object.Parent());
     bone.rest = object.LocalPose();
     bone.tracks.resize(_clipCount);
+    bone.hints.resize(_clipCount);
     _bones.push_back(std::move(bone));
     return static_cast<int>(_bones.size()) - 1;
 }
@@ -72,7 +72,8 @@ void Rig::BindLimb(const Limb& limb) {
         _bones[slot].limb = static_cast<int>(_limbs.size());
         _bones[slot].isDriven = true;
     }
-    _limbs.push_back({upper, lower, end, Bind(*limb.goal), Bind(*limb.pole)});
+    const int goal = Bind(*limb.goal), pole = Bind(*limb.pole);
+    _limbs.push_back({upper, lower, end, goal, pole, LimbPose::Shape::Of(_bones[lower].rest, _bones[end].rest)});
 }
 
 void Rig::BindElements() {
@@ -119,13 +120,14 @@ Pose Rig::Keyed(const Bone& bone) const {
             const BoneTracks* tracks = bone.tracks[strand.clip];
             if (!tracks) continue;
 
-            const auto add = [&](Channel channel, Vec3& value, Vec3 below) {
+            std::array<std::uint32_t, 3>& hints = bone.hints[strand.clip];
+            const auto add = [&](Channel channel, std::uint32_t& hint, Vec3& value, Vec3 below) {
                 const Track& track = TrackOf(*tracks, channel);
-                if (!track.IsEmpty()) value += (track.Sample(strand.time) - below) * strand.weight;
+                if (!track.IsEmpty()) value += (track.Sample(strand.time, hint) - below) * strand.weight;
             };
-            add(Channel::Move, move, moveBelow);
-            add(Channel::Scale, scale, scaleBelow);
-            add(Channel::Turn, turn, turnBelow);
+            add(Channel::Move, hints[0], move, moveBelow);
+            add(Channel::Scale, hints[1], scale, scaleBelow);
+            add(Channel::Turn, hints[2], turn, turnBelow);
         }
     }
 
@@ -163,7 +165,8 @@ void Rig::Solve(const BoundLimb& limb) {
     const Quat toBase = Math::Inverse(base.rotation);
 
     LimbPose pose{Keyed(_bones[limb.upper]), _bones[limb.lower].rest, _bones[limb.end].rest};
-    pose.Reach(toBase * (goal.position - base.position), toBase * (InRoot(limb.pole).position - base.position));
+    pose.Reach(toBase * (goal.position - base.position), toBase * (InRoot(limb.pole).position - base.position),
+               limb.shape);
     pose.TurnEnd(toBase * goal.rotation);
 
     for (const auto& [slot, local] :

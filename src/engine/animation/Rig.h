@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/animation/Clip.h"
+#include "engine/animation/LimbPose.h"
 #include "engine/scene/Object.h"
 
 namespace Engine {
@@ -54,7 +55,9 @@ private:
         bool isDriven = false;  ///< Not so a canvas element, or a mere step on the way to another bone.
         Pose rest;
         std::vector<const BoneTracks*> tracks;  ///< By clip.
-        bool isKeyed = false;                   ///< Some clip has keys for it.
+        /// By clip, for moves, scales and turns: where in its track the last pose was found, as the next lies near.
+        mutable std::vector<std::array<std::uint32_t, 3>> hints;
+        bool isKeyed = false;  ///< Some clip has keys for it.
 
         Pose local, inRoot;
         std::uint64_t localStamp = 0, inRootStamp = 0;
@@ -62,6 +65,7 @@ private:
 
     struct BoundLimb {
         int upper, lower, end, goal, pole;
+        LimbPose::Shape shape;  ///< Of the lower and end bones at rest, as the limb always starts from them.
     };
 
     struct Element {

@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include <cstring>
+
 #include "engine/animation/ClipPlayer.h"
 #include "engine/canvas/UIGroup.h"
 #include "engine/content/Content.h"
@@ -291,6 +293,21 @@ TEST(Track, PassesItsKeysWithoutOvershootAndClosesALoop) {
     EXPECT_NEAR(track.Sample(0).y, track.Sample(1).y, 1e-5f);
     for (float time = 0; time < 1; time += 0.01f) {
         EXPECT_THAT(track.Sample(time).y, testing::AllOf(testing::Ge(-1e-6f), testing::Le(1)));
+    }
+}
+
+TEST(Track, ASearchFromAHintFindsTheSameKeysAsOneFromTheStart) {
+    Track track;
+    for (const auto& [time, height] : {std::pair{0.2f, 0.0f}, {0.4f, 0.3f}, {0.5f, 1.0f}, {0.9f, 0.5f}}) {
+        track.Add(time, Vec3(height));
+    }
+    track.Smooth(1);
+    // On, back, on a key, out of the span both ways, jumps, and no number at all.
+    std::uint32_t hint = 0;
+    for (const float time : {0.0f, 0.25f, 0.3f, std::nanf(""), 0.45f, 0.4f, 0.2f, 0.1f, 0.5f, 0.95f, 1.2f, 0.41f, -1.0f,
+                             0.9f, 0.899f, Math::Infinity, 0.6f}) {
+        const Vec3 plain = track.Sample(time), hinted = track.Sample(time, hint);
+        EXPECT_EQ(std::memcmp(&plain, &hinted, sizeof(Vec3)), 0) << time;
     }
 }
 

@@ -276,6 +276,14 @@ TEST(Registry, LooksAlongOneLineInOneFrameShareACastAndTheNextFrameCastsAfresh) 
     RunFrames(1);
     EXPECT_FALSE(registry.IsSightClear(high, high + across));
     EXPECT_FALSE(registry.IsSightClear(low, low + across));
+
+    // Enough lines in one frame that the memory of them grows while it holds them.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int step = 0; step < 150; ++step) {
+            const Vec3 from{step * 0.01f, 0.2f + step * 0.02f, -2};
+            ASSERT_EQ(registry.IsSightClear(from, from + across), IsClear(from, from + across)) << step;
+        }
+    }
 }
 
 TEST(Bots, TwoTeamsFindEachOtherOnTheDockAndFightItOut) {

@@ -35,6 +35,8 @@ struct Area {
     bool Touches(const Capsule& sphere) const {
         return Math::Distance(sphere.a, glm::clamp(sphere.a, box.min, box.max)) <= sphere.radius;
     }
+    /// An area stays as it is.
+    bool IsOver() const { return false; }
     Test Prepare() const {
         return {_mm_setr_ps(box.min.x, box.min.y, box.min.z, 0), _mm_setr_ps(box.max.x, box.max.y, box.max.z, 0)};
     }
@@ -77,6 +79,8 @@ struct Track {
 
     /// Leaves nothing more to be touched.
     void End() { reach = -1; }
+    /// Whether it has been ended, so that it touches nothing more.
+    bool IsOver() const { return reach < 0; }
 
     Ray ray;
     float radius;
@@ -166,13 +170,18 @@ void Space::Descend(const btDbvtNode& node, const Region& region, LayerMask laye
         const btDbvtNode* at = waiting[--count];
         if (at->isleaf()) {
             Occupant& occupant = *static_cast<Occupant*>(at->data);
-            if ((occupant.layers & layers).bits && test.Touches(region, LanesOf(occupant.bounds))) visit(occupant);
+            if ((occupant.layers & layers).bits && test.Touches(region, LanesOf(occupant.bounds))) {
+                visit(occupant);
+                // Then no box can pass: the rest need not be tested.
+                if (region.IsOver()) return;
+            }
             continue;
         }
         if (!test.Touches(region, LanesOf(at->volume))) continue;
 
         if (count + 2 > Deepest) {
             Descend(*at->childs[0], region, layers, visit);
+            if (region.IsOver()) return;
             waiting[count++] = at->childs[1];
             continue;
         }
@@ -184,6 +193,7 @@ void Space::Descend(const btDbvtNode& node, const Region& region, LayerMask laye
 template <class Region, class Visitor>
 void Space::VisitLeaves(const Region& region, LayerMask layers, Visitor visit) const {
     for (const Tree* tree : {&_level, &_moving}) {
+        if (region.IsOver()) return;
         if (tree->nodes.m_root && (tree->layers & layers).bits) Descend(*tree->nodes.m_root, region, layers, visit);
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <span>
 #include <tuple>
 
@@ -80,10 +79,21 @@ private:
     std::vector<Engine::Vec3> _currentDynamicCoverSpots;
     std::vector<Engine::Ref<TacticalNavLink>> _parkourLinks;
 
-    /// The ends' bits, so that a line is the same line only when its casts would be.
-    using SightLine = std::array<std::uint32_t, 7>;
-    std::map<SightLine, bool> _sightLines;  ///< Those looked along in this frame or fixed step, and whether clear.
-    std::tuple<std::int64_t, double, bool> _sightMoment{-1, 0, false};
+    /// The bits of both ends and of the layers, so that a line is the same line only when its casts would be.
+    using SightEnds = std::array<std::uint32_t, 7>;
+    struct SightLine {
+        SightEnds ends{};
+        std::uint64_t moment = 0;  ///< Lines of an earlier moment count as gone.
+        bool isClear = false;
+    };
+    void GrowSightLines();
+
+    /// Those looked along in this frame or fixed step, by a hash of their ends, with the next free slot after a taken
+    /// one. Never more than half full.
+    std::vector<SightLine> _sightLines;
+    std::size_t _sightLineCount = 0;
+    std::uint64_t _sightMoment = 0;
+    std::tuple<std::int64_t, double, bool> _sightTime{-1, 0, false};
 };
 
 /// Whether nothing of these layers lies between two points.
