@@ -49,7 +49,7 @@ const __m128 Xyz = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
 }
 
 template <bool HasCeiling>
-btScalar Solve(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
+[[gnu::always_inline]] inline btScalar Solve(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
     const btScalar applied = row.m_appliedImpulse;
     btScalar impulse = row.m_rhs - applied * row.m_cfm;
     const auto [approachA, approachB] = Approaches(a, b, row);
