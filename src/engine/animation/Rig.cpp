@@ -1,6 +1,5 @@
 #include "engine/animation/Rig.h"
 
-#include "engine/animation/LimbPose.h"
 #include "engine/canvas/UIGroup.h"
 
 namespace Engine {
@@ -25,7 +24,7 @@ Rig::Rig(Object& root, std::span<const Ref<Clip>> clips, std::span<const Limb> l
 
             const int slot = Bind(*object);
             _bones[slot].tracks[clip] = &tracks;
-            _bones[slot].isDriven = true;
+            _bones[slot].isDriven = _bones[slot].isKeyed = true;
         }
     }
     for (const Limb& limb : limbs) BindLimb(limb);
@@ -72,7 +71,8 @@ void Rig::BindLimb(const Limb& limb) {
         _bones[slot].limb = static_cast<int>(_limbs.size());
         _bones[slot].isDriven = true;
     }
-    _limbs.push_back({upper, lower, end, Bind(*limb.goal), Bind(*limb.pole)});
+    const int goal = Bind(*limb.goal), pole = Bind(*limb.pole);
+    _limbs.push_back({upper, lower, end, goal, pole, LimbPose::Shape::Of(_bones[lower].rest, _bones[end].rest)});
 }
 
 void Rig::BindElements() {
@@ -106,12 +106,33 @@ Vec3 Rig::Blend(const Bone& bone, Channel channel, Vec3 atRest) const {
 }
 
 Pose Rig::Keyed(const Bone& bone) const {
-    Pose pose = bone.rest;
-    pose.position += Blend(bone, Channel::Move, Vec3(0));
-    pose.scale *= Blend(bone, Channel::Scale, Vec3(1));
-    if (const Vec3 turn = Blend(bone, Channel::Turn, Vec3(0)); turn != Vec3(0)) {
-        pose.rotation = Math::Euler(turn) * pose.rotation;
+    // The three channels in one walk over the mix, each summed just as `Blend` sums it.
+    Vec3 move(0), scale(1), turn(0);
+    if (bone.isKeyed) {
+        Vec3 moveBelow = move, scaleBelow = scale, turnBelow = turn;
+        for (int layer = 0; const Strand& strand : _mix) {
+            if (std::exchange(layer, strand.layer) != strand.layer) {
+                moveBelow = move;
+                scaleBelow = scale;
+                turnBelow = turn;
+            }
+            const BoneTracks* tracks = bone.tracks[strand.clip];
+            if (!tracks) continue;
+
+            const auto add = [&](Channel channel, Vec3& value, Vec3 below) {
+                const Track& track = TrackOf(*tracks, channel);
+                if (!track.IsEmpty()) value += (track.Sample(strand.time) - below) * strand.weight;
+            };
+            add(Channel::Move, move, moveBelow);
+            add(Channel::Scale, scale, scaleBelow);
+            add(Channel::Turn, turn, turnBelow);
+        }
     }
+
+    Pose pose = bone.rest;
+    pose.position += move;
+    pose.scale *= scale;
+    if (turn != Vec3(0)) pose.rotation = Math::Euler(turn) * pose.rotation;
     return pose;
 }
 
@@ -142,7 +163,8 @@ void Rig::Solve(const BoundLimb& limb) {
     const Quat toBase = Math::Inverse(base.rotation);
 
     LimbPose pose{Keyed(_bones[limb.upper]), _bones[limb.lower].rest, _bones[limb.end].rest};
-    pose.Reach(toBase * (goal.position - base.position), toBase * (InRoot(limb.pole).position - base.position));
+    pose.Reach(toBase * (goal.position - base.position), toBase * (InRoot(limb.pole).position - base.position),
+               limb.shape);
     pose.TurnEnd(toBase * goal.rotation);
 
     for (const auto& [slot, local] :

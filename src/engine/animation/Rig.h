@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/animation/Clip.h"
+#include "engine/animation/LimbPose.h"
 #include "engine/scene/Object.h"
 
 namespace Engine {
@@ -54,6 +55,7 @@ private:
         bool isDriven = false;  ///< Not so a canvas element, or a mere step on the way to another bone.
         Pose rest;
         std::vector<const BoneTracks*> tracks;  ///< By clip.
+        bool isKeyed = false;                   ///< Some clip has keys for it.
 
         Pose local, inRoot;
         std::uint64_t localStamp = 0, inRootStamp = 0;
@@ -61,6 +63,7 @@ private:
 
     struct BoundLimb {
         int upper, lower, end, goal, pole;
+        LimbPose::Shape shape;  ///< Of the lower and end bones at rest, as the limb always starts from them.
     };
 
     struct Element {

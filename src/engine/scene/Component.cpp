@@ -66,6 +66,38 @@ void Component::WatchMoves() {
     _watchesMoves = _owner->_hasMoveWatcher = true;
 }
 
+void Component::OnTriggerEnter(Collider&) {
+    FallSilent(TouchHook::TriggerEnter);
+}
+
+void Component::OnTriggerStay(Collider&) {
+    FallSilent(TouchHook::TriggerStay);
+}
+
+void Component::OnTriggerExit(Collider&) {
+    FallSilent(TouchHook::TriggerExit);
+}
+
+void Component::OnCollisionEnter(const Collision&) {
+    FallSilent(TouchHook::CollisionEnter);
+}
+
+void Component::OnCollisionStay(const Collision&) {
+    FallSilent(TouchHook::CollisionStay);
+}
+
+void Component::OnCollisionExit(const Collision&) {
+    FallSilent(TouchHook::CollisionExit);
+}
+
+void Component::FallSilent(TouchHook hook) {
+    const auto bit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(hook));
+    if (!_owner || (_silentTouches & bit)) return;
+
+    _silentTouches |= bit;
+    --_owner->_touchListeners[static_cast<std::size_t>(hook)];
+}
+
 void Component::OnFixedStep() {
     World::Get().StrikeOff(*_type, World::Hook::FixedStep);
 }

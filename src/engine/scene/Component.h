@@ -61,13 +61,14 @@ public:
         return _owner->FindInChildren<T>(inactive);
     }
 
-    // Told to every component that has been created, enabled or not.
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
-    virtual void OnCollisionEnter(const Collision&) {}
-    virtual void OnCollisionStay(const Collision&) {}
-    virtual void OnCollisionExit(const Collision&) {}
+    // Told to every component that has been created, enabled or not. Reaching one of these defaults tells the object
+    // that this component need not hear that hook again.
+    virtual void OnTriggerEnter(Collider& other);
+    virtual void OnTriggerStay(Collider& other);
+    virtual void OnTriggerExit(Collider& other);
+    virtual void OnCollisionEnter(const Collision& collision);
+    virtual void OnCollisionStay(const Collision& collision);
+    virtual void OnCollisionExit(const Collision& collision);
     virtual void OnControllerHit(const ControllerHit&) {}
     /// The moment to set the goals of the animator on the same object.
     virtual void OnAnimatorIK() {}
@@ -117,6 +118,9 @@ private:
 
     void Create();
     void UpdateRunning();
+    void FallSilent(TouchHook hook);
+
+    static constexpr std::uint8_t AllTouchesSilent = (1u << static_cast<unsigned>(TouchHook::Count)) - 1;
 
     Object* _owner = nullptr;
     const TypeInfo* _type = nullptr;
@@ -131,6 +135,7 @@ private:
     bool _hadFirstFrame = false;
     bool _destroying = false;
     bool _watchesMoves = false;
+    std::uint8_t _silentTouches = 0;  ///< By `TouchHook`: those whose empty default it has reached.
 };
 
 }  // namespace Engine

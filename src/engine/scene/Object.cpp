@@ -243,7 +243,15 @@ Component& Object::Attach(std::unique_ptr<Component> component, const TypeInfo& 
     component->_owner = this;
     component->_type = &type;
     if (_inScene) World::Get().Enlist(*component);
+    for (int& listeners : _touchListeners) ++listeners;
     return *_components.emplace_back(std::move(component));
+}
+
+void Object::Release(Component& component) {
+    for (std::size_t hook = 0; hook < _touchListeners.size(); ++hook) {
+        if (!(component._silentTouches & (1u << hook))) --_touchListeners[hook];
+    }
+    component._silentTouches = Component::AllTouchesSilent;
 }
 
 void Object::Awaken(Component& component) {
@@ -251,11 +259,12 @@ void Object::Awaken(Component& component) {
     component.UpdateRunning();
 }
 
-void Object::ForEachCreated(const std::function<void(Component&)>& call) {
+void Object::ForEachCreated(const std::function<void(Component&)>& call, unsigned silent) {
     // By index, and no further than at the start: a hook may add or destroy components.
     for (std::size_t index = 0, count = _components.size(); index < std::min(count, _components.size());) {
         Component& component = *_components[index];
-        if (component._created && component.Identity().IsAlive()) Guarded(&component, [&] { call(component); });
+        if (component._created && !(component._silentTouches & silent) && component.Identity().IsAlive())
+            Guarded(&component, [&] { call(component); });
         if (index < _components.size() && _components[index].get() == &component) {
             ++index;
         } else {

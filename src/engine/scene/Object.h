@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,6 +23,9 @@ struct Pose {
     Quat rotation;
     Vec3 scale{1};
 };
+
+/// The hooks that tell of physics touches. An object counts, for each, the components that may act on it.
+enum class TouchHook { CollisionEnter, CollisionStay, CollisionExit, TriggerEnter, TriggerStay, TriggerExit, Count };
 
 /// Works out local poses when they are asked for; see `Object::DeferPose`.
 class Poser {
@@ -195,6 +199,14 @@ public:
         ForEachCreated([&](Component& component) { (component.*hook)(arguments...); });
     }
 
+    /// False once every component has shown that its type leaves this hook empty, so that telling it would do nothing.
+    bool Hears(TouchHook hook) const { return _touchListeners[static_cast<std::size_t>(hook)] > 0; }
+    /// `Notify` for a touch hook, passing over the components that leave it empty.
+    template <class Hook, class... Args>
+    void NotifyTouch(TouchHook touch, Hook hook, Args&&... arguments) {
+        ForEachCreated([&](Component& component) { (component.*hook)(arguments...); }, 1u << static_cast<int>(touch));
+    }
+
     template <class T>
     static std::vector<T*> CastAll(const std::vector<void*>& addresses) {
         std::vector<T*> typed;
@@ -221,7 +233,10 @@ private:
 
     Component& Attach(std::unique_ptr<Component> component, const TypeInfo& type);
     void Awaken(Component& component);
-    void ForEachCreated(const std::function<void(Component&)>& call);
+    /// It leaves the component list.
+    void Release(Component& component);
+    /// Passes over the components whose silent touch hooks include one of `silent`.
+    void ForEachCreated(const std::function<void(Component&)>& call, unsigned silent = 0);
 
     void* FindHere(TypeFilter& filter) const;
     void* FindAbove(TypeFilter& filter) const;
@@ -246,6 +261,8 @@ private:
     Object* _parent = nullptr;
     std::vector<std::unique_ptr<Object>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    /// By `TouchHook`: the components that have not yet reached that hook's empty default.
+    std::array<int, static_cast<std::size_t>(TouchHook::Count)> _touchListeners{};
     std::string _name;
     std::string _tag;
 };

@@ -160,6 +160,7 @@ void World::Destroy(Component& component) {
     Retire(component);
     Expire(component);
 
+    component._owner->Release(component);
     auto& siblings = component._owner->_components;
     const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     _remains.push_back(std::move(*place));

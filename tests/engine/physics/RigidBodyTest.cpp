@@ -192,6 +192,41 @@ TEST(Triggers, NoticeBodiesOnLayersThatMeetButNotScenery) {
     EXPECT_EQ(witness.other->Body(), &crate);
 }
 
+TEST(Triggers, ReachInOrderEveryComponentThatActsOnThemHoweverTheComponentsChange) {
+    struct Listener : Component {
+        std::vector<int>* heard = nullptr;
+        int name = 0;
+        void OnTriggerStay(Collider&) override { heard->push_back(name); }
+    };
+    Floor();
+    Object& zone = Place(R"("BoxCollider": {"isTrigger": true, "size": 4})", Vec3(0), {}, "Pickup");
+    Crate({0, 0.6f, 0});
+    // The zone's own components leave the hook empty, and so does this one.
+    struct Quiet : Component {};
+    Component& quiet = zone.Add<Quiet>();
+    RunSeconds(0.5);
+
+    std::vector<int> heard;
+    const auto listen = [&](int name) -> Listener& {
+        return zone.Add<Listener>([&](Listener& listener) {
+            listener.heard = &heard;
+            listener.name = name;
+        });
+    };
+    Listener& first = listen(1);
+    listen(2);
+    DestroyNow(&quiet);
+    RunSeconds(0.1);
+    ASSERT_GE(heard.size(), 4u);
+    for (std::size_t index = 0; index < heard.size(); ++index) EXPECT_EQ(heard[index], index % 2 + 1);
+
+    DestroyNow(&first);
+    heard.clear();
+    RunSeconds(0.1);
+    EXPECT_THAT(heard, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(heard, testing::Each(2));
+}
+
 TEST(SpringJoint, DragsASleepingBodyAlongUntilItLetsGo) {
     Floor();
     RigidBody& crate = Crate({0, 0.5f, 0}, R"("drag": 10, "angularDrag": 5)");

@@ -8,7 +8,11 @@
 
 namespace {
 
+using Engine::Physics::Rows;
 using Engine::Physics::SolveContactRow;
+using Engine::Physics::SolveContactRows;
+using Engine::Physics::SolveFrictionRows;
+using Engine::Physics::SolveJointRows;
 using Engine::Physics::SolveRow;
 
 struct Case {
@@ -87,5 +91,97 @@ TEST(RowSolver, AgreesWithBulletsPlainSolverToTheBit) {
         const btScalar theirResult = (isContact ? plainContact : plainRow)(theirs.a, theirs.b, theirs.row);
         ExpectSame(ours, theirs, ourResult, theirResult, index);
         if (::testing::Test::HasFailure()) return;
+    }
+}
+
+namespace {
+
+/// Bullet's solver with its rows laid out by hand: joints, contacts, and two frictions for each contact.
+class Pass : public btSequentialImpulseConstraintSolver {
+public:
+    Pass(std::mt19937& random, btRigidBody& original) {
+        setConstraintRowSolverGeneric(getScalarConstraintRowSolverGeneric());
+        setConstraintRowSolverLowerLimit(getScalarConstraintRowSolverLowerLimit());
+        constexpr int Bodies = 12;
+        std::uniform_int_distribution<int> pick(0, Bodies - 1), spent(2, 12);
+        for (int index = 0; index < Bodies; ++index) m_tmpSolverBodyPool.push_back(RandomCase(random, original).a);
+
+        const auto fill = [&](btAlignedObjectArray<btSolverConstraint>& pool, btAlignedObjectArray<int>& order,
+                              int count) {
+            for (int index = 0; index < count; ++index) {
+                btSolverConstraint row = RandomCase(random, original).row;
+                row.m_solverBodyIdA = pick(random);
+                row.m_solverBodyIdB = pick(random);
+                row.m_overrideNumSolverIterations = spent(random);
+                row.m_friction = std::abs(row.m_rhs);
+                row.m_frictionIndex = index / 2;
+                pool.push_back(row);
+                order.push_back(count - 1 - index);
+            }
+        };
+        fill(m_tmpSolverNonContactConstraintPool, m_orderNonContactConstraintPool, 40);
+        fill(m_tmpSolverContactConstraintPool, m_orderTmpConstraintPool, 10);
+        fill(m_tmpSolverContactFrictionConstraintPool, m_orderFrictionConstraintPool, 20);
+    }
+
+    btScalar Bullets(int pass, const btContactSolverInfo& info) {
+        return solveSingleIteration(pass, nullptr, 0, nullptr, 0, nullptr, 0, info, nullptr);
+    }
+
+    btScalar Ours(int pass, const btContactSolverInfo& info) {
+        const auto rows = [](btAlignedObjectArray<btSolverConstraint>& pool, btAlignedObjectArray<int>& order) {
+            return Rows{&pool[0], &order[0], pool.size()};
+        };
+        btScalar residual =
+            SolveJointRows(&m_tmpSolverBodyPool[0],
+                           rows(m_tmpSolverNonContactConstraintPool, m_orderNonContactConstraintPool), pass, 0);
+        if (pass >= info.m_numIterations) return residual;
+
+        residual = SolveContactRows(&m_tmpSolverBodyPool[0],
+                                    rows(m_tmpSolverContactConstraintPool, m_orderTmpConstraintPool), residual);
+        return SolveFrictionRows(&m_tmpSolverBodyPool[0],
+                                 rows(m_tmpSolverContactFrictionConstraintPool, m_orderFrictionConstraintPool),
+                                 &m_tmpSolverContactConstraintPool[0], residual);
+    }
+
+    std::vector<std::uint32_t> State() const {
+        std::vector<std::uint32_t> bits;
+        for (int index = 0; index < m_tmpSolverBodyPool.size(); ++index) {
+            for (const btVector3* vector : {&m_tmpSolverBodyPool[index].m_deltaLinearVelocity,
+                                            &m_tmpSolverBodyPool[index].m_deltaAngularVelocity}) {
+                std::ranges::copy(Bits(*vector), std::back_inserter(bits));
+            }
+        }
+        for (const auto* pool : {&m_tmpSolverNonContactConstraintPool, &m_tmpSolverContactConstraintPool,
+                                 &m_tmpSolverContactFrictionConstraintPool}) {
+            for (int index = 0; index < pool->size(); ++index) {
+                for (const btScalar value :
+                     {(*pool)[index].m_appliedImpulse, (*pool)[index].m_lowerLimit, (*pool)[index].m_upperLimit}) {
+                    bits.push_back(std::bit_cast<std::uint32_t>(value));
+                }
+            }
+        }
+        return bits;
+    }
+};
+
+}  // namespace
+
+// The passes share bodies, take their rows out of order, and run past the joints' own numbers of passes and past the
+// contacts' number.
+TEST(RowSolver, PassesAgreeWithBulletsPassToTheBit) {
+    btSphereShape shape(1);
+    btRigidBody original(1, nullptr, &shape);
+    btContactSolverInfo info;
+    info.m_numIterations = 8;
+    for (int seed = 0; seed < 20; ++seed) {
+        std::mt19937 random(seed), same(seed);
+        Pass ours(random, original), theirs(same, original);
+        for (int pass = 0; pass < 12; ++pass) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", pass " << pass);
+            const btScalar ourResidual = ours.Ours(pass, info), theirResidual = theirs.Bullets(pass, info);
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(ourResidual), std::bit_cast<std::uint32_t>(theirResidual));
+            ASSERT_EQ(ours.State(), theirs.State());
+        }
     }
 }

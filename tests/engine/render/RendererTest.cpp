@@ -161,6 +161,28 @@ TEST_F(Drawing, ACameraDrawsIntoItsTextureOnlyInFramesThatShowIt) {
     EXPECT_GT(Renderer::LastWorkload().drawCalls, 0);
 }
 
+TEST_F(Drawing, ACameraTextureShowsTheFrameItIsShownInAtEveryQuality) {
+    Texture target;
+    target.MakeTarget(32, 32);
+    Spawn(R"({"components": {"Camera": {"clear": "Color", "layers": ["Default"]}}})")
+        .Require<Camera>()
+        .SetTarget(&target);
+    Visual& box = Box("Flat", "#FFFFFF", {0, 0, 3}).Require<ModelRenderer>();
+    Screen::SetPainter(Screen::Sheet::Canvas, [&](DrawList& list) {
+        list.AddRect(&target, {{0, 0}, {32, 32}}, Colors::White);
+    });
+
+    const Color tints[] = {Colors::Green, Colors::Blue, Colors::Red, Colors::Green};
+    for (int level = 0; level < Quality::LevelCount; ++level) {
+        Quality::SetLevel(level);
+        box.SetTint(tints[level]);
+        const Image image = Renderer::Capture();
+        const Vec3 tint = Vec3(tints[level].r, tints[level].g, tints[level].b) * 255.0f;
+        EXPECT_EQ(ColorAt(image, {16, 16}), tint) << level;
+        EXPECT_EQ(ColorAt(image, Vec2(camera.WorldToScreen({0, 0, 3}))), tint) << level;
+    }
+}
+
 TEST_F(Drawing, ModelsThatTheNewScenesFirstPictureLeavesOutLetGoOfTheirPartsAndShowWholeAgain) {
     Content::AddFile("models/Other.json", R"({"material": {"lit": false}, "shapes": [{"box": [1, 2, 1]}]})");
     Box("Flat", "#FFFFFF", {-1, 0, 4});

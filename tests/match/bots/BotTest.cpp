@@ -2,6 +2,7 @@
 #include "match/bots/AIAgent.h"
 #include "match/bots/brain/AnimationScript.h"
 #include "match/bots/brain/BaseScript.h"
+#include "match/bots/brain/ControllerScript.h"
 #include "match/bots/brain/TargetScript.h"
 #include "match/bots/combat/Explosives.h"
 #include "match/bots/combat/GunScript.h"
@@ -260,6 +261,29 @@ TEST(RagdollManager, FlinchesOnItsFeetAndGetsUpFromAFall) {
     ASSERT_TRUE(RunUntil(isAnimated, 5));
     RunSeconds(0.5);
     EXPECT_GT(headHeight(), 1.3f);
+}
+
+TEST(Registry, LooksAlongOneLineInOneFrameShareACastAndTheNextFrameCastsAfresh) {
+    EnterField();
+    ControllerScript& registry = *ControllerScript::currentController;
+    const Vec3 low{0, 0.5f, -2}, high{0, 2, -2}, across{0, 0, 4};
+    EXPECT_FALSE(registry.IsSightClear(low, low + across)) << "the wall";
+    EXPECT_TRUE(registry.IsSightClear(high, high + across)) << "over the wall";
+
+    Spawn(R"({"position": [0, 2, 0], "components": {"BoxCollider": {"size": [3, 1, 0.4]}}})");
+    EXPECT_TRUE(registry.IsSightClear(high, high + across)) << "the frame's cast stands";
+    EXPECT_FALSE(registry.IsSightClear(high + across, high)) << "the other way is another line";
+    RunFrames(1);
+    EXPECT_FALSE(registry.IsSightClear(high, high + across));
+    EXPECT_FALSE(registry.IsSightClear(low, low + across));
+
+    // Enough lines in one frame that the memory of them grows while it holds them.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int step = 0; step < 150; ++step) {
+            const Vec3 from{step * 0.01f, 0.2f + step * 0.02f, -2};
+            ASSERT_EQ(registry.IsSightClear(from, from + across), IsClear(from, from + across)) << step;
+        }
+    }
 }
 
 TEST(Bots, TwoTeamsFindEachOtherOnTheDockAndFightItOut) {

@@ -90,6 +90,34 @@ btScalar Dynamics::Solver::solveGroupCacheFriendlySetup(btCollisionObject** bodi
     return residual;
 }
 
+btScalar Dynamics::Solver::solveSingleIteration(int pass, btCollisionObject** bodies, int bodyCount,
+                                                btPersistentManifold** manifolds, int manifoldCount,
+                                                btTypedConstraint** constraints, int constraintCount,
+                                                const btContactSolverInfo& info, btIDebugDraw* drawer) {
+    // Shuffled or interleaved rows, and rolling friction, are left to Bullet. The joints here hand all their rows over
+    // in the setup, and solve nothing by themselves in a pass.
+    constexpr int OwnOrder = SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
+    if ((info.m_solverMode & OwnOrder) || m_tmpSolverContactRollingFrictionConstraintPool.size() > 0) {
+        return btSequentialImpulseConstraintSolver::solveSingleIteration(
+            pass, bodies, bodyCount, manifolds, manifoldCount, constraints, constraintCount, info, drawer);
+    }
+
+    const auto rows = [](btAlignedObjectArray<btSolverConstraint>& pool, btAlignedObjectArray<int>& order) {
+        const int count = std::min(pool.size(), order.size());
+        return count == 0 ? Rows{nullptr, nullptr, 0} : Rows{&pool[0], &order[0], count};
+    };
+    btSolverBody* const solverBodies = m_tmpSolverBodyPool.size() == 0 ? nullptr : &m_tmpSolverBodyPool[0];
+    btScalar residual = SolveJointRows(
+        solverBodies, rows(m_tmpSolverNonContactConstraintPool, m_orderNonContactConstraintPool), pass, 0);
+    if (pass >= info.m_numIterations) return residual;
+
+    const Rows contacts = rows(m_tmpSolverContactConstraintPool, m_orderTmpConstraintPool);
+    residual = SolveContactRows(solverBodies, contacts, residual);
+    return SolveFrictionRows(solverBodies,
+                             rows(m_tmpSolverContactFrictionConstraintPool, m_orderFrictionConstraintPool),
+                             contacts.rows, residual);
+}
+
 Dynamics::Dynamics()
     : _dispatcher(&_configuration),
       _broadphase(ToBullet(Vec3(-WorldReach)), ToBullet(Vec3(WorldReach)), MaxActors + 1, nullptr, true),

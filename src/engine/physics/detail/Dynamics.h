@@ -65,6 +65,11 @@ private:
                                               btPersistentManifold** manifolds, int manifoldCount,
                                               btTypedConstraint** constraints, int constraintCount,
                                               const btContactSolverInfo& info, btIDebugDraw* drawer) override;
+        /// Bullet's pass, with the rows solved in place rather than each through a pointer.
+        btScalar solveSingleIteration(int pass, btCollisionObject** bodies, int bodyCount,
+                                      btPersistentManifold** manifolds, int manifoldCount,
+                                      btTypedConstraint** constraints, int constraintCount,
+                                      const btContactSolverInfo& info, btIDebugDraw* drawer) override;
     };
 
     void CollectContacts(std::vector<Contact>& contacts);

@@ -8,6 +8,12 @@ namespace {
 
 constexpr std::array Axes{Axis::Right, Axis::Up, Axis::Forward};
 constexpr float Step = Time::FixedDelta;
+/// Metres per second. A body faster than this may be struck and turned hard within the step.
+constexpr float Slow = 1;
+
+bool IsFast(const Motion* motion) {
+    return motion && Math::Length(motion->velocity) > Slow;
+}
 
 /// A broken limit is mended gently, so that a pose outside the limits does not make a ragdoll jump.
 float MendingSpeed(float error) {
@@ -25,6 +31,7 @@ JointRules::JointRules(const Joint& joint, Motion* own, Motion* other)
     : own(own), other(other), _anchor(joint.WorldAnchor()), _otherAnchor(joint.WorldConnectedAnchor()) {
     if (own) _ownArm = _anchor - own->CenterOfMass();
     if (other) _otherArm = _otherAnchor - other->CenterOfMass();
+    _isFast = IsFast(own) || IsFast(other);
     joint.AddRules(*this);
 }
 
@@ -84,15 +91,13 @@ JointRules::Row JointRules::Slide(Vec3 direction) const {
 /// so its reach is that of a quick spin. A slow body is not struck hard enough to go much more than twice as
 /// fast as it does, and most limbs of a ragdoll that has come down are far from their limits, so they need no rows.
 float JointRules::Reach(const Row& row) const {
-    constexpr float Slow = 1;  ///< Metres per second.
     constexpr float Margin = 0.1f, Farthest = 0.6f;
+    if (_isFast) return Farthest;
+
     float speed = 0;
     for (const auto& [motion, linear, angular] :
          {std::tuple(own, row.linear, row.ownAngular), std::tuple(other, -row.linear, row.otherAngular)}) {
-        if (!motion) continue;
-        if (Math::Length(motion->velocity) > Slow) return Farthest;
-
-        speed += Math::Dot(linear, motion->velocity) + Math::Dot(angular, motion->spin);
+        if (motion) speed += Math::Dot(linear, motion->velocity) + Math::Dot(angular, motion->spin);
     }
     return std::min(Margin + 2 * std::abs(speed) * Step, Farthest);
 }

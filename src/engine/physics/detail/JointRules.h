@@ -53,6 +53,7 @@ private:
 
     Vec3 _anchor, _otherAnchor;
     Vec3 _ownArm{0}, _otherArm{0};  ///< From each end's centre of mass to its anchor.
+    bool _isFast = false;           ///< Whether either end is fast, which gives every row the farthest reach.
     std::array<Row, 9> _rows;
     std::size_t _count = 0;
 };

@@ -18,6 +18,15 @@ constexpr float FastestSpin = 30;     ///< Radians per second.
 constexpr float FastestSpeed = 1000;  ///< Metres per second.
 constexpr float Abyss = -500;         ///< What has fallen this far is left asleep.
 
+/// Whether a sweep is so short beside the gap between a snug sphere and a thin one about the same centre that the thin
+/// one cannot stop it sooner, as long as the snug one starts in no shape and meets only convex ones. What the thin one
+/// touches lies that gap deep in the snug one, which has met it first. And each round of a sweep advances by at least
+/// the thin one's distance from the shape, over half the gap, so the thin one cannot run out of rounds short of that.
+bool IsShortBeside(float length, float gap) {
+    constexpr float StepsAtLeast = 11, Least = 1e-3f;
+    return gap > Least && length < StepsAtLeast * gap;
+}
+
 btVector3 FreeAxes(const std::array<bool, 3>& frozen) {
     return btVector3(!frozen[0], !frozen[1], !frozen[2]);
 }
@@ -238,12 +247,22 @@ void Motion::StopAtWalls() {
     // A sphere a little smaller than the body leaves it just inside the wall, where the next step finds the contact.
     // The thin one is for a body that was that deep in already.
     const Solid& own = *_actor->solids[0];
-    const auto stops = [&](const Solid& solid) { return Collide(own, solid); };
-    const float snug = std::max(_coreRadius * 0.8f, _coreRadius - 0.02f);
+    const float snug = std::max(_coreRadius * 0.8f, _coreRadius - 0.02f), thin = _coreRadius * 0.2f;
+    const Capsule start{from, from, snug};
+    bool needsThin = !IsShortBeside(length, snug - thin);
+    const auto stops = [&](const Solid& solid) {
+        if (!Collide(own, solid)) return false;
+
+        needsThin = needsThin || !solid.shape || !solid.shape->IsConvex() || solid.GapTo(start).width < 0;
+        return true;
+    };
     float free = length;
-    for (const float radius : {snug, _coreRadius * 0.2f}) {
-        const std::optional<Hit> hit = Space::Get().FirstHit({{from, way / length}, radius, free}, own.meets, stops);
-        if (hit) free = hit->distance;
+    const Ray ray{from, way / length};
+    if (const std::optional<Hit> hit = Space::Get().FirstHit({ray, snug, free}, own.meets, stops)) free = hit->distance;
+    if (needsThin) {
+        const auto alsoStops = [&](const Solid& solid) { return Collide(own, solid); };
+        if (const std::optional<Hit> hit = Space::Get().FirstHit({ray, thin, free}, own.meets, alsoStops))
+            free = hit->distance;
     }
     _end.position -= way * (1 - free / length);
 }

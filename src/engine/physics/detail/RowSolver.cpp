@@ -1,5 +1,6 @@
 #include "engine/physics/detail/RowSolver.h"
 
+#include <LinearMath/btMinMax.h>
 #include <xmmintrin.h>
 
 namespace Engine::Physics {
@@ -80,6 +81,41 @@ btScalar SolveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& ro
 
 btScalar SolveContactRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
     return Solve<false>(a, b, row);
+}
+
+btScalar SolveJointRows(btSolverBody* bodies, Rows joints, int pass, btScalar residual) {
+    for (int index = 0; index < joints.count; ++index) {
+        const btSolverConstraint& row = joints.rows[joints.order[index]];
+        if (pass >= row.m_overrideNumSolverIterations) continue;
+
+        const btScalar left = Solve<true>(bodies[row.m_solverBodyIdA], bodies[row.m_solverBodyIdB], row);
+        residual = btMax(residual, left * left);
+    }
+    return residual;
+}
+
+btScalar SolveContactRows(btSolverBody* bodies, Rows contacts, btScalar residual) {
+    for (int index = 0; index < contacts.count; ++index) {
+        const btSolverConstraint& row = contacts.rows[contacts.order[index]];
+        const btScalar left = Solve<false>(bodies[row.m_solverBodyIdA], bodies[row.m_solverBodyIdB], row);
+        residual = btMax(residual, left * left);
+    }
+    return residual;
+}
+
+btScalar SolveFrictionRows(btSolverBody* bodies, Rows frictions, const btSolverConstraint* contacts,
+                           btScalar residual) {
+    for (int index = 0; index < frictions.count; ++index) {
+        btSolverConstraint& row = frictions.rows[frictions.order[index]];
+        const btScalar pressure = contacts[row.m_frictionIndex].m_appliedImpulse;
+        if (!(pressure > btScalar(0))) continue;
+
+        row.m_lowerLimit = -(row.m_friction * pressure);
+        row.m_upperLimit = row.m_friction * pressure;
+        const btScalar left = Solve<true>(bodies[row.m_solverBodyIdA], bodies[row.m_solverBodyIdB], row);
+        residual = btMax(residual, left * left);
+    }
+    return residual;
 }
 
 }  // namespace Engine::Physics

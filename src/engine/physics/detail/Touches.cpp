@@ -53,19 +53,22 @@ void Touches::Tell() {
 }
 
 void Touches::Tell(Phase phase, const Collision& collision) const {
-    constexpr std::array ContactHooks{&Component::OnCollisionEnter, &Component::OnCollisionStay,
-                                      &Component::OnCollisionExit};
-    constexpr std::array TriggerHooks{&Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit};
+    static constexpr std::array ContactHooks{&Component::OnCollisionEnter, &Component::OnCollisionStay,
+                                             &Component::OnCollisionExit};
+    static constexpr std::array TriggerHooks{&Component::OnTriggerEnter, &Component::OnTriggerStay,
+                                             &Component::OnTriggerExit};
     const auto hook = static_cast<std::size_t>(phase);
+    const auto heard = static_cast<TouchHook>(hook + (_kind == Kind::Contact ? 0 : 3));
 
     Object* own = &collision.own.Owner();
     const Motion* motion = collision.own.AsSolid().motion;
     Object* ofBody = motion && &motion->body.Owner() != own ? &motion->body.Owner() : nullptr;
     for (Object* object : {own, ofBody}) {
-        if (!object || !object->IsActiveInScene() || !collision.other.Identity().IsAlive()) continue;
+        if (!object || !object->Hears(heard) || !object->IsActiveInScene() || !collision.other.Identity().IsAlive())
+            continue;
 
-        _kind == Kind::Contact ? object->Notify(ContactHooks[hook], collision)
-                               : object->Notify(TriggerHooks[hook], collision.other);
+        _kind == Kind::Contact ? object->NotifyTouch(heard, ContactHooks[hook], collision)
+                               : object->NotifyTouch(heard, TriggerHooks[hook], collision.other);
     }
 }
 

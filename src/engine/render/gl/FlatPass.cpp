@@ -2,6 +2,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Global.h"
+#include "engine/render/Renderer.h"
+
 namespace Engine::Gl {
 namespace {
 
@@ -29,6 +32,26 @@ void main() {
     result = TEXTURED ? texture(image, texel) * tint : tint;
 })";
 
+/// One triangle over the whole picture, sampling the texture with its top row at the picture's top.
+constexpr const char* CoverVertexShader = R"(
+uniform float topRowFirst;
+out vec2 texel;
+
+void main() {
+    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    gl_Position = vec4(corner, 0.0, 1.0);
+    texel = vec2(corner.x + 1.0, topRowFirst > 0.0 ? 1.0 + corner.y : 1.0 - corner.y) * 0.5;
+})";
+
+constexpr const char* CoverFragmentShader = R"(
+uniform sampler2D image;
+in vec2 texel;
+out vec4 result;
+
+void main() {
+    result = texture(image, texel);
+})";
+
 void SetClip(const std::optional<Rect>& clip, const Destination& destination) {
     SetEnabled(GL_SCISSOR_TEST, clip.has_value());
     if (!clip) return;
@@ -46,6 +69,7 @@ FlatPass::FlatPass(Store& store)
     : _store(store),
       _plain("#define TEXTURED false\n", VertexShader, FragmentShader),
       _textured("#define TEXTURED true\n", VertexShader, FragmentShader),
+      _cover("", CoverVertexShader, CoverFragmentShader),
       _geometry(sizeof(DrawList::Vertex), {{2, GL_FLOAT, offsetof(DrawList::Vertex, position)},
                                            {2, GL_FLOAT, offsetof(DrawList::Vertex, uv)},
                                            {4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, color)}}) {}
@@ -65,13 +89,19 @@ void FlatPass::Draw(const DrawList& list, const Destination& destination) {
 }
 
 void FlatPass::Cover(GLuint texture, const Destination& destination) {
-    _cover.Clear();
-    _cover.AddRect(nullptr, {{0, 0}, destination.size}, Colors::White);
-    Begin(_cover, destination);
+    destination.Bind();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    glUseProgram(_textured);
+    glDisable(GL_SCISSOR_TEST);
+    glUseProgram(_cover);
+    glUniform1f(_cover.Uniform("topRowFirst"), destination.topRowFirst ? 1.0f : 0.0f);
     glBindTexture(GL_TEXTURE_2D, texture);
-    _geometry.Draw(0, _cover.Batches().front().indexCount);
+    glBindVertexArray(_noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    Renderer::Workload& workload = Global<Renderer::Workload>();
+    ++workload.drawCalls;
+    ++workload.triangles;
 }
 
 void FlatPass::Begin(const DrawList& list, const Destination& destination) {

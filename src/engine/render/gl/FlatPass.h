@@ -18,9 +18,9 @@ private:
     void Begin(const DrawList& list, const Destination& destination);
 
     Store& _store;
-    Program _plain, _textured;
+    Program _plain, _textured, _cover;
     Geometry _geometry;
-    DrawList _cover;
+    VertexArrayName _noVertices;
 };
 
 }  // namespace Engine::Gl

@@ -29,7 +29,10 @@ public:
 
 private:
     void DrawTargets(std::span<Camera* const> cameras);
-    void DrawCameras(std::span<Camera* const> cameras, const Destination& destination);
+    /// Draws the cameras into the destination, or at a scale into a picture of their own that is then copied up to
+    /// it. The targets are drawn just before that copy.
+    void DrawCameras(std::span<Camera* const> cameras, std::span<Camera* const> targets,
+                     const Destination& destination);
     void DrawCamera(const Camera& camera, const Destination& destination);
     void DrawView(DrawQueue& queue, const Stage& stage, const View& view, const Quality::Settings& quality,
                   const Destination& destination);
@@ -98,8 +101,7 @@ void Device::DrawScreen(const Destination& destination) {
             _sheets.Batches(), [&](const DrawList::Batch& batch) { return batch.texture.Get() == camera->Target(); });
     };
     const auto drawn = std::ranges::stable_partition(cameras.begin(), onScreen.begin(), shown);
-    DrawTargets({cameras.begin(), drawn.begin()});
-    DrawCameras(onScreen, destination);
+    DrawCameras(onScreen, {cameras.begin(), drawn.begin()}, destination);
     _flat.Draw(_sheets, destination);
     _store.FreeOrphans();
 }
@@ -134,17 +136,24 @@ void Device::DrawTargets(std::span<Camera* const> cameras) {
     }
 }
 
-void Device::DrawCameras(std::span<Camera* const> cameras, const Destination& destination) {
+void Device::DrawCameras(std::span<Camera* const> cameras, std::span<Camera* const> targets,
+                         const Destination& destination) {
     const Quality::Settings& quality = Quality::Current();
     const bool isDirect = cameras.empty() || (quality.resolutionScale == 1 && !quality.antiAliasing);
     const Size size(Vec2(destination.size) * quality.resolutionScale);
     if (isDirect) _intermediate.reset();
+    // Drawn into the screen, the targets go first, as the screen's pictures wait for them. The copy up of a picture
+    // drawn at a scale waits for the rasteriser to finish it, and the targets fill that wait.
+    if (isDirect) DrawTargets(targets);
     const Destination canvas = isDirect ? destination : Provide(_intermediate, size, quality.antiAliasing).Target();
 
     if (cameras.empty() || !FillsItsPicture(*cameras.front())) ClearToBlack(canvas);
     _shadowsAreCast = false;
     for (const Camera* camera : cameras) DrawCamera(*camera, canvas);
-    if (!isDirect) _flat.Cover(_intermediate->Resolve(), destination);
+    if (isDirect) return;
+
+    DrawTargets(targets);
+    _flat.Cover(_intermediate->Resolve(), destination);
 }
 
 void Device::DrawCamera(const Camera& camera, const Destination& destination) {

@@ -1,5 +1,7 @@
 #include "match/bots/brain/ControllerScript.h"
 
+#include <bit>
+
 #include "engine/physics/Physics.h"
 #include "match/bots/BotOrder.h"
 #include "match/bots/behaviours/Parkour.h"
@@ -13,6 +15,12 @@ namespace {
 
 bool IsOn(ControllerScript::Teams teams, const Target& target) {
     return std::ranges::count(teams, target.teamID) > 0;
+}
+
+std::size_t SlotOf(std::span<const std::uint32_t> words) {
+    std::uint64_t hash = 0;
+    for (const std::uint32_t word : words) hash = (hash ^ word) * 0x9E3779B97F4A7C15;
+    return static_cast<std::size_t>(hash ^ (hash >> 29));
 }
 
 bool IsNear(const Target& target, Vec3 origin, float radius) {
@@ -33,6 +41,45 @@ void ControllerScript::Describe(Type<ControllerScript>& type) {
 
 LayerMask ControllerScript::GetLayerMask() {
     return currentController ? currentController->_layerMask : LayerMask();
+}
+
+bool ControllerScript::IsSightClear(Vec3 from, Vec3 to) {
+    const std::tuple now{Time::FrameCount(), Time::Now(), Time::InFixedStep()};
+    if (std::exchange(_sightTime, now) != now) {
+        ++_sightMoment;
+        _sightLineCount = 0;
+    }
+    if (2 * (_sightLineCount + 1) > _sightLines.size()) GrowSightLines();
+
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    const SightEnds ends{bits(from.x), bits(from.y), bits(from.z), bits(to.x), bits(to.y), bits(to.z), _layerMask.bits};
+    const std::size_t last = _sightLines.size() - 1;
+    std::size_t slot = SlotOf(ends) & last;
+    for (; _sightLines[slot].moment == _sightMoment; slot = (slot + 1) & last) {
+        if (_sightLines[slot].ends != ends) continue;
+
+        // A cast on no layer still brings the physics up to date with what has moved, as the cast would have.
+        Physics::IsBlocked(from, to, LayerMask());
+        return _sightLines[slot].isClear;
+    }
+    const bool isClear = IsClear(from, to, _layerMask);
+    _sightLines[slot] = {ends, _sightMoment, isClear};
+    ++_sightLineCount;
+    return isClear;
+}
+
+void ControllerScript::GrowSightLines() {
+    constexpr std::size_t Least = 64;
+    std::vector<SightLine> lines(std::max(Least, 2 * _sightLines.size()));
+    std::swap(lines, _sightLines);
+    const std::size_t last = _sightLines.size() - 1;
+    for (const SightLine& line : lines) {
+        if (line.moment != _sightMoment) continue;
+
+        std::size_t slot = SlotOf(line.ends) & last;
+        while (_sightLines[slot].moment == _sightMoment) slot = (slot + 1) & last;
+        _sightLines[slot] = line;
+    }
 }
 
 int ControllerScript::AddTarget(int team, Object* transform, TargetScript& targetScript) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <span>
+#include <tuple>
 
 #include "engine/scene/Component.h"
 
@@ -32,6 +34,9 @@ public:
 
     /// What blocks sight: the level's geometry. Nothing does without a registry.
     static Engine::LayerMask GetLayerMask();
+    /// Whether nothing of the level lies between two points. The level stands still within a frame and within a fixed
+    /// step, so there one cast serves every look along the same line; bots that notice someone look again at once.
+    bool IsSightClear(Engine::Vec3 from, Engine::Vec3 to);
 
     /// Returns the combatant's number.
     int AddTarget(int team, Engine::Object* transform, TargetScript& targetScript);
@@ -73,6 +78,22 @@ private:
     std::vector<Engine::Ref<CoverNodeScript>> _coverNodeScripts;
     std::vector<Engine::Vec3> _currentDynamicCoverSpots;
     std::vector<Engine::Ref<TacticalNavLink>> _parkourLinks;
+
+    /// The bits of both ends and of the layers, so that a line is the same line only when its casts would be.
+    using SightEnds = std::array<std::uint32_t, 7>;
+    struct SightLine {
+        SightEnds ends{};
+        std::uint64_t moment = 0;  ///< Lines of an earlier moment count as gone.
+        bool isClear = false;
+    };
+    void GrowSightLines();
+
+    /// Those looked along in this frame or fixed step, by a hash of their ends, with the next free slot after a taken
+    /// one. Never more than half full.
+    std::vector<SightLine> _sightLines;
+    std::size_t _sightLineCount = 0;
+    std::uint64_t _sightMoment = 0;
+    std::tuple<std::int64_t, double, bool> _sightTime{-1, 0, false};
 };
 
 /// Whether nothing of these layers lies between two points.

@@ -187,7 +187,11 @@ bool TargetScript::HasLivingBrain() const {
 }
 
 bool TargetScript::Sees(const Target& target) const {
-    return eyeTransform && target.transform && IsClear(eyeTransform->Position(), target.transform->Position());
+    if (!eyeTransform || !target.transform) return false;
+
+    const Vec3 eye = eyeTransform->Position(), there = target.transform->Position();
+    ControllerScript* registry = ControllerScript::currentController;
+    return registry ? registry->IsSightClear(eye, there) : IsClear(eye, there);
 }
 
 std::optional<Target> TargetScript::BestNoticedTarget() const {
