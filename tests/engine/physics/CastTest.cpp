@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/physics/Playground.h"
 #include "engine/physics/Terrain.h"
 
@@ -131,6 +133,27 @@ TEST(Casts, ThatOnlyAskWhetherALineIsBlockedAnswerAsTheLinecast) {
     }
     EXPECT_TRUE(Physics::IsBlocked(Vec3(0), {0, 0, 20}));
     EXPECT_FALSE(Physics::IsBlocked(Vec3(0), Vec3(0)));
+}
+
+TEST(Casts, ThatOnlyAskWhetherALineIsBlockedAgreeWithTheLinecastAmongManyWalls) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> place(-30, 30), size(0.2f, 6), angle(0, 90), share(0, 1);
+    for (int wall = 0; wall < 150; ++wall) {
+        const Vec3 rotation = share(random) < 0.5f ? Vec3(0) : Vec3(0, angle(random), 0);
+        Block({place(random), place(random) / 10, place(random)}, {size(random), size(random), size(random)}, rotation);
+    }
+    Place(R"("BoxCollider": {"size": [40, 1, 1], "isTrigger": true})", {0, 1, 0});
+
+    int blocked = 0;
+    for (int line = 0; line < 3000; ++line) {
+        const Vec3 from(place(random), place(random) / 10, place(random)),
+            to(place(random), place(random) / 10, place(random));
+        const bool isBlocked = Physics::IsBlocked(from, to);
+        ASSERT_EQ(isBlocked, Physics::Linecast(from, to).has_value()) << "line " << line;
+        blocked += isBlocked;
+    }
+    EXPECT_GT(blocked, 300);
+    EXPECT_LT(blocked, 2700);
 }
 
 TEST(Casts, SeeAMoveOrScaleOfAnAncestorAtOnce) {

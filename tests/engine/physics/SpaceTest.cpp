@@ -66,6 +66,20 @@ TEST(Space, TestsBoxesForCastsAndAreasAsThePlainTestsDo) {
         ASSERT_EQ(track.Prepare().Touches(track, Physics::LanesOf(bounds)), plain) << "round " << round;
         (plain ? touched : missed)++;
 
+        // Four at once, this one in a lane chosen at random.
+        Physics::FourBoxes four;
+        std::array<Bounds, 4> boxes;
+        for (int lane = 0; lane < 4; ++lane) {
+            boxes[lane] = lane == round % 4 ? bounds : box(track.ray.At(share(random) * 30));
+            for (int axis = 0; axis < 3; ++axis) {
+                four.min[axis][lane] = boxes[lane].min[axis];
+                four.max[axis][lane] = boxes[lane].max[axis];
+            }
+        }
+        int expected = 0;
+        for (int lane = 0; lane < 4; ++lane) expected |= PlainlyTouches(track, boxes[lane]) << lane;
+        ASSERT_EQ(track.PrepareFour().Touches(track, four), expected) << "round " << round;
+
         const Area area{box(bounds.min)};
         ASSERT_EQ(area.Prepare().Touches(area, Physics::LanesOf(bounds)), Physics::Overlap(area.box, bounds));
     }

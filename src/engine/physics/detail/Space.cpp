@@ -58,6 +58,7 @@ void Space::Balance(Tree& tree) {
     if (std::exchange(tree.newLeaves, 0) < std::max(LeavesWorthBalancing, tree.nodes.m_leaves / 2)) return;
 
     tree.nodes.optimizeTopDown(SmallBranch);
+    NoteChange(tree);
 }
 
 Space::Tree& Space::TreeFor(const Occupant& occupant) {
@@ -78,8 +79,9 @@ void Space::Refit(Occupant& occupant) {
 
     btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(occupant.bounds.min), ToBullet(occupant.bounds.max));
     if (occupant._leaf) {
-        tree.nodes.update(occupant._leaf, volume, Leeway);
+        if (tree.nodes.update(occupant._leaf, volume, Leeway)) NoteChange(tree);
     } else {
+        NoteChange(tree);
         occupant._leaf = tree.nodes.insert(volume, &occupant);
         occupant._isLevelLeaf = &tree == &_level;
         tree.Count(occupant._leafLayers = occupant.layers, 1);
@@ -93,6 +95,58 @@ void Space::RemoveLeaf(Occupant& occupant) {
     Tree& tree = occupant._isLevelLeaf ? _level : _moving;
     tree.Count(occupant._leafLayers, -1);
     tree.nodes.remove(std::exchange(occupant._leaf, nullptr));
+    NoteChange(tree);
+}
+
+const std::vector<Space::Quad>* Space::LevelQuads() const {
+    if (!_areLevelQuadsCurrent) {
+        _levelQuads.clear();
+        _doLevelQuadsServe =
+            _level.nodes.m_root && !_level.nodes.m_root->isleaf() && LayOut(_levelQuads, *_level.nodes.m_root, 0);
+        _areLevelQuadsCurrent = true;
+    }
+    return _doLevelQuadsServe ? &_levelQuads : nullptr;
+}
+
+bool Space::LayOut(std::vector<Quad>& quads, const btDbvtNode& branch, int depth) {
+    if (depth >= DeepestQuads) return false;
+
+    const std::size_t index = quads.size();
+    quads.emplace_back();
+    // Filled aside, as the quads below are added to the list meanwhile.
+    Quad quad;
+    quad.boxes = {};
+    int lane = 0;
+    const auto take = [&](const btDbvtVolume& box) {
+        for (int axis = 0; axis < 3; ++axis) {
+            quad.boxes.min[axis][lane] = box.Mins()[axis];
+            quad.boxes.max[axis][lane] = box.Maxs()[axis];
+        }
+    };
+    for (const btDbvtNode* child : branch.childs) {
+        if (child->isleaf()) {
+            quad.leaves[lane] = static_cast<Occupant*>(child->data);
+            quad.untested |= 1 << lane;
+            quad.lanes |= 1 << lane++;
+            continue;
+        }
+        for (const btDbvtNode* below : child->childs) {
+            if (below->isleaf()) {
+                take(child->volume);
+                quad.leaves[lane] = static_cast<Occupant*>(below->data);
+            } else {
+                // The walk skips the child's own box, which is sound only if it holds the boxes below it.
+                if (!child->volume.Contain(below->volume)) return false;
+
+                take(below->volume);
+                quad.below[lane] = static_cast<std::uint32_t>(quads.size());
+                if (!LayOut(quads, *below, depth + 1)) return false;
+            }
+            quad.lanes |= 1 << lane++;
+        }
+    }
+    quads[index] = quad;
+    return true;
 }
 
 void Space::Tree::Count(LayerMask leafLayers, int change) {

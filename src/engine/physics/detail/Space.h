@@ -5,6 +5,7 @@
 #include <xmmintrin.h>
 
 #include <array>
+#include <bit>
 
 #include "engine/core/Global.h"
 #include "engine/physics/Physics.h"
@@ -13,9 +14,17 @@
 
 namespace Engine::Physics {
 
+/// How deep the quads of a tree may go.
+constexpr int DeepestQuads = 64;
+
 /// A box of the trees, four floats a corner with the last one unused, as the processor's vector lanes hold them.
 struct Lanes {
     __m128 min, max;
+};
+
+/// Four boxes side by side, one in each lane: their lowest corners axis by axis, then their highest.
+struct FourBoxes {
+    alignas(16) std::array<std::array<float, 4>, 3> min, max;
 };
 
 /// A box that stands still, as a region for `Space::Visit`.
@@ -72,6 +81,33 @@ struct Track {
         }
     };
 
+    /// The same test for four boxes at once, each lane doing what the test of one box does.
+    struct FourTest {
+        __m128 origin[3], inverse[3], radius;
+
+        /// Bits by lane.
+        int Touches(const Track& track, const FourBoxes& boxes) const {
+            __m128 enter[3], leave[3];
+            for (int axis = 0; axis < 3; ++axis) {
+                const __m128 low = _mm_load_ps(boxes.min[axis].data()), high = _mm_load_ps(boxes.max[axis].data());
+                const __m128 toMin = _mm_mul_ps(_mm_sub_ps(_mm_sub_ps(low, radius), origin[axis]), inverse[axis]);
+                const __m128 toMax = _mm_mul_ps(_mm_sub_ps(_mm_add_ps(high, radius), origin[axis]), inverse[axis]);
+                enter[axis] = _mm_min_ps(toMax, toMin);
+                leave[axis] = _mm_max_ps(toMax, toMin);
+            }
+            const __m128 latest = _mm_max_ps(_mm_max_ps(_mm_setzero_ps(), enter[2]), _mm_max_ps(enter[1], enter[0]));
+            const __m128 earliest =
+                _mm_min_ps(_mm_min_ps(_mm_set1_ps(track.reach), leave[2]), _mm_min_ps(leave[1], leave[0]));
+            return _mm_movemask_ps(_mm_cmple_ps(latest, earliest));
+        }
+    };
+
+    FourTest PrepareFour() const {
+        return {{_mm_set1_ps(ray.origin.x), _mm_set1_ps(ray.origin.y), _mm_set1_ps(ray.origin.z)},
+                {_mm_set1_ps(inverse.x), _mm_set1_ps(inverse.y), _mm_set1_ps(inverse.z)},
+                _mm_set1_ps(radius)};
+    }
+
     Test Prepare() const {
         return {_mm_setr_ps(ray.origin.x, ray.origin.y, ray.origin.z, 0),
                 _mm_setr_ps(inverse.x, inverse.y, inverse.z, 0), _mm_set1_ps(radius)};
@@ -94,13 +130,18 @@ struct Track {
 /// cast for walls alone need not look at a crowd of bots and limbs.
 class Space {
 public:
+    /// Whether a walk must meet the solids in the order of the trees. A cast that need not meets the level's solids
+    /// in an order of their own, which is quicker to walk.
+    enum class Order { Kept, Any };
+
     static Space& Get() { return Global<Space>(); }
 
-    /// Calls `visit(solid)` for each solid whose bounds touch the region. The solid is placed and has a shape.
-    template <class Region, class Visitor>
+    /// Calls `visit(solid)` for each solid whose bounds touch the region: the level's first, then what moves, in the
+    /// order of its tree. The solid is placed and has a shape.
+    template <Order order = Order::Kept, class Region, class Visitor>
     void Visit(const Region& region, const Filter& filter, Visitor visit);
     /// Like `Visit`, but without catching up and without looking into clusters: it reads no object's pose.
-    template <class Region, class Visitor>
+    template <Order order = Order::Kept, class Region, class Visitor>
     void VisitLeaves(const Region& region, LayerMask layers, Visitor visit) const;
 
     /// The first solid on a sphere's way that `accept(solid)` lets count and that the sphere does not start in.
@@ -127,15 +168,38 @@ private:
         int newLeaves = 0;                        ///< Since the tree was last balanced.
     };
 
+    /// A branch of the level's tree, holding its two children, or for a child that is a branch, that child's two
+    /// children, so that a walk tests four boxes at once. A walk over the quads tests a leaf exactly when a walk over
+    /// the nodes would, but not in the same order.
+    struct Quad {
+        FourBoxes boxes;  ///< A branch's own, and a leaf's parent's, which the walk over the nodes tests first.
+        std::array<Occupant*, 4> leaves{};  ///< Null for a branch.
+        std::array<std::uint32_t, 4> below{};
+        int lanes = 0;     ///< Bits of the lanes in use.
+        int untested = 0;  ///< Bits of the leaves that are children of the branch itself.
+    };
+
     template <class Region, class Visitor>
     static void Descend(const btDbvtNode& node, const Region& region, LayerMask layers, Visitor& visit);
+    template <class Visitor>
+    static void Descend(const std::vector<Quad>& quads, const btDbvtNode& root, const Track& track, LayerMask layers,
+                        Visitor& visit);
+    /// Null while the level's tree cannot be laid out in quads.
+    const std::vector<Quad>* LevelQuads() const;
+    /// False where a branch's box does not hold the boxes of the branches below it.
+    static bool LayOut(std::vector<Quad>& quads, const btDbvtNode& branch, int depth);
 
     Tree& TreeFor(const Occupant& occupant);
     void Refit(Occupant& occupant);
     void RemoveLeaf(Occupant& occupant);
-    static void Balance(Tree& tree);
+    void Balance(Tree& tree);
+    void NoteChange(const Tree& tree) {
+        if (&tree == &_level) _areLevelQuadsCurrent = false;
+    }
 
     Tree _level, _moving;  ///< The level's first: its walls cut a cast short before the moving things are looked at.
+    mutable std::vector<Quad> _levelQuads;  ///< The root's first.
+    mutable bool _areLevelQuadsCurrent = false, _doLevelQuadsServe = false;
     std::vector<Occupant*> _stale;
     std::uint64_t _lastSerial = 0;
 };
@@ -190,15 +254,50 @@ void Space::Descend(const btDbvtNode& node, const Region& region, LayerMask laye
     }
 }
 
-template <class Region, class Visitor>
-void Space::VisitLeaves(const Region& region, LayerMask layers, Visitor visit) const {
-    for (const Tree* tree : {&_level, &_moving}) {
-        if (region.IsOver()) return;
-        if (tree->nodes.m_root && (tree->layers & layers).bits) Descend(*tree->nodes.m_root, region, layers, visit);
+template <class Visitor>
+void Space::Descend(const std::vector<Quad>& quads, const btDbvtNode& root, const Track& track, LayerMask layers,
+                    Visitor& visit) {
+    const Track::Test test = track.Prepare();
+    if (!test.Touches(track, LanesOf(root.volume))) return;
+
+    const Track::FourTest four = track.PrepareFour();
+    // Each quad waits on at most three others a level.
+    std::array<std::uint32_t, 3 * DeepestQuads + 1> waiting;
+    std::size_t count = 0;
+    waiting[count++] = 0;
+    while (count > 0) {
+        const Quad& quad = quads[waiting[--count]];
+        for (auto touched = static_cast<unsigned>((four.Touches(track, quad.boxes) | quad.untested) & quad.lanes);
+             touched != 0; touched &= touched - 1) {
+            const int lane = std::countr_zero(touched);
+            Occupant* occupant = quad.leaves[lane];
+            if (!occupant) {
+                waiting[count++] = quad.below[lane];
+            } else if ((occupant->layers & layers).bits && test.Touches(track, LanesOf(occupant->bounds))) {
+                visit(*occupant);
+                if (track.IsOver()) return;
+            }
+        }
     }
 }
 
-template <class Region, class Visitor>
+template <Space::Order order, class Region, class Visitor>
+void Space::VisitLeaves(const Region& region, LayerMask layers, Visitor visit) const {
+    for (const Tree* tree : {&_level, &_moving}) {
+        if (region.IsOver()) return;
+        if (!tree->nodes.m_root || !(tree->layers & layers).bits) continue;
+
+        if constexpr (order == Order::Any && std::is_same_v<Region, Track>) {
+            if (const std::vector<Quad>* quads = tree == &_level ? LevelQuads() : nullptr) {
+                Descend(*quads, *tree->nodes.m_root, region, layers, visit);
+                continue;
+            }
+        }
+        Descend(*tree->nodes.m_root, region, layers, visit);
+    }
+}
+
+template <Space::Order order, class Region, class Visitor>
 void Space::Visit(const Region& region, const Filter& filter, Visitor visit) {
     const auto counts = [&](const Solid& solid) {
         return solid.IsPresent() && (filter.triggers == Triggers::Include || !solid.IsTrigger());
@@ -206,7 +305,7 @@ void Space::Visit(const Region& region, const Filter& filter, Visitor visit) {
 
     CatchUp();
     std::vector<Cluster*> clusters;
-    VisitLeaves(region, filter.layers, [&](Occupant& occupant) {
+    VisitLeaves<order>(region, filter.layers, [&](Occupant& occupant) {
         if (occupant.isCluster) return clusters.push_back(&static_cast<Cluster&>(occupant));
         if (Solid& solid = static_cast<Solid&>(occupant); counts(solid)) visit(solid);
     });
@@ -247,7 +346,8 @@ std::optional<Hit> Space::FirstHit(Track track, const Filter& filter, Accept acc
 inline bool Space::AnyHit(Track track, const Filter& filter) {
     const Capsule probe{track.ray.origin, track.ray.origin, track.radius};
     bool isHit = false;
-    Visit(track, filter, [&](const Solid& solid) {
+    // Nothing is taken from a solid but whether it is hit, so the order in which they are met does not matter.
+    Visit<Order::Any>(track, filter, [&](const Solid& solid) {
         const std::optional<Impact> impact = solid.Cast(probe, track.ray.direction, track.reach);
         if (!impact || (impact->distance == 0 && !probe.IsPoint() && solid.GapTo(probe).width < 0)) return;
 
