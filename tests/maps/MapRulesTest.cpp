@@ -8,6 +8,8 @@
 #include "engine/render/model/Model.h"
 #include "engine/scene/Scene.h"
 #include "match/bots/squads/WayPoint.h"
+#include "match/hud/minimap/MiniMap.h"
+#include "match/hud/minimap/MiniMapPhotograph.h"
 #include "support/Testing.h"
 
 using namespace Engine;
@@ -171,6 +173,26 @@ TEST_P(MapRules, StaysWithinTheTriangleBudget) {
         triangles += renderer->GetModel()->TriangleCount();
     }
     EXPECT_LE(triangles, 40'000);
+}
+
+TEST_P(MapRules, TheMinimapsPictureCoversAllThatItsTurnedViewShowsFromInsideTheFences) {
+    const Object& hud = Instantiate(Content::Template("hud/MiniMap"));
+    const auto& miniMap = hud.Require<MiniMap>();
+    const auto& photograph = hud.Require<MiniMapPhotograph>();
+    ASSERT_EQ(miniMap.m_Type, RenderType::Picture);
+    ASSERT_TRUE(miniMap.MapPicture() && miniMap.MapArea());
+    EXPECT_EQ(photograph.Picture(), miniMap.MapPicture());
+    EXPECT_EQ(photograph.Area(), miniMap.MapArea());
+
+    const Object& limits = *map.FindChild("Limits");
+    const Vec2 fencesMin(limits.FindChild("West")->Position().x, limits.FindChild("South")->Position().z);
+    const Vec2 fencesMax(limits.FindChild("East")->Position().x, limits.FindChild("North")->Position().z);
+    // A view turned by 45 degrees reaches the corners of its square, half its height times root two away.
+    const Vec2 reach(miniMap.DefaultHeight * std::sqrt(2.0f));
+    const Object& area = *miniMap.MapArea();
+    const Vec2 middle(area.Position().x, area.Position().z), half = Vec2(area.Scale().x, area.Scale().z) / 2.0f;
+    EXPECT_THAT(glm::min(fencesMin - reach, middle - half), IsNear(middle - half, 0.001f));
+    EXPECT_THAT(glm::max(fencesMax + reach, middle + half), IsNear(middle + half, 0.001f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Team, MapRules, testing::ValuesIn(TeamMaps), [](const auto& row) { return row.param; });

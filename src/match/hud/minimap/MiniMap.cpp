@@ -144,6 +144,7 @@ void MiniMap::OnCreate() {
         MiniMapRotation = Math::EulerAngles(MiniMapUIRoot->Owner().LocalRotation());
     }
     _miniMapCamera = MMCamera;
+    if (MMCamera) _levelLayers = MMCamera->VisibleLayers();
     DetectUserInputs = true;
     DefaultRotationMode = DynamicRotation;
     DeafultMapRot = MMCamera ? Math::EulerAngles(MMCamera->Owner().Rotation()) : Vec3(LookingDown, 0, 0);

@@ -61,6 +61,11 @@ public:
     void SetMapRotation(bool dynamic);
     Engine::Vec2 GetMiniMapSize() const { return MiniMapSize; }
     Engine::Vec2 GetFullMapSize() const { return FullMapSize; }
+    /// What a picture map covers: the middle, and the metres across in the x and z of the scale.
+    Engine::Object* MapArea() const { return WorldSpace.Get(); }
+    Engine::Texture* MapPicture() const { return MapTexture.Get(); }
+    /// What the map camera shows of the level when it draws the level itself.
+    Engine::LayerMask LevelLayers() const { return _levelLayers; }
 
     bool isFullScreen() const { return _isFullScreen; }
     bool hasError() const { return _hasError; }
@@ -156,4 +161,5 @@ private:
     Engine::Ref<MiniMapCompass> _compass;
     std::function<void(Engine::Vec3)> _onPositionSelectect;
     std::unique_ptr<Engine::Material> _planeMaterial;
+    Engine::LayerMask _levelLayers = Engine::LayerMask::All();
 };
