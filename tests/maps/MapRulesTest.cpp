@@ -175,24 +175,32 @@ TEST_P(MapRules, StaysWithinTheTriangleBudget) {
     EXPECT_LE(triangles, 40'000);
 }
 
-TEST_P(MapRules, TheMinimapsPictureCoversAllThatItsTurnedViewShowsFromInsideTheFences) {
+TEST_P(MapRules, TheMinimapsPicturesCoverAllThatItsTurnedViewShowsFromInsideTheFences) {
     const Object& hud = Instantiate(Content::Template("hud/MiniMap"));
     const auto& miniMap = hud.Require<MiniMap>();
     const auto& photograph = hud.Require<MiniMapPhotograph>();
     ASSERT_EQ(miniMap.m_Type, RenderType::Picture);
     ASSERT_TRUE(miniMap.MapPicture() && miniMap.MapArea());
-    EXPECT_EQ(photograph.Picture(), miniMap.MapPicture());
+    ASSERT_THAT(photograph.Shots(), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(photograph.Shots().front().picture.Get(), miniMap.MapPicture());
     EXPECT_EQ(photograph.Area(), miniMap.MapArea());
 
     const Object& limits = *map.FindChild("Limits");
     const Vec2 fencesMin(limits.FindChild("West")->Position().x, limits.FindChild("South")->Position().z);
     const Vec2 fencesMax(limits.FindChild("East")->Position().x, limits.FindChild("North")->Position().z);
-    // A view turned by 45 degrees reaches the corners of its square, half its height times root two away.
-    const Vec2 reach(miniMap.DefaultHeight * std::sqrt(2.0f));
     const Object& area = *miniMap.MapArea();
-    const Vec2 middle(area.Position().x, area.Position().z), half = Vec2(area.Scale().x, area.Scale().z) / 2.0f;
-    EXPECT_THAT(glm::min(fencesMin - reach, middle - half), IsNear(middle - half, 0.001f));
-    EXPECT_THAT(glm::max(fencesMax + reach, middle + half), IsNear(middle + half, 0.001f));
+    const Vec2 middle(area.Position().x, area.Position().z);
+    const auto expectCovered = [&](float scale, float orthographicSize) {
+        // A view turned by 45 degrees reaches the corners of its square, half its height times root two away.
+        const Vec2 reach(orthographicSize * std::sqrt(2.0f));
+        const Vec2 half = Vec2(area.Scale().x, area.Scale().z) * scale / 2.0f;
+        EXPECT_THAT(glm::min(fencesMin - reach, middle - half), IsNear(middle - half, 0.001f)) << orthographicSize;
+        EXPECT_THAT(glm::max(fencesMax + reach, middle + half), IsNear(middle + half, 0.001f)) << orthographicSize;
+    };
+    expectCovered(photograph.Shots().front().scale, miniMap.DefaultHeight);
+    float widest = 0;
+    for (const MiniMapPhotograph::Shot& shot : photograph.Shots()) widest = std::max(widest, shot.scale);
+    expectCovered(widest, miniMap.MaxZoom);
 }
 
 INSTANTIATE_TEST_SUITE_P(Team, MapRules, testing::ValuesIn(TeamMaps), [](const auto& row) { return row.param; });

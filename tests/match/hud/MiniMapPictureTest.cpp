@@ -10,7 +10,7 @@ using namespace Testing;
 
 namespace {
 
-constexpr Vec3 Red{255, 0, 0}, Blue{0, 0, 255};
+constexpr Vec3 Red{255, 0, 0}, Green{0, 255, 0}, Blue{0, 0, 255};
 
 /// The colour at a point of the screen, measured from its bottom left.
 Vec3 ColorAt(const Image& image, Vec2 point) {
@@ -23,7 +23,10 @@ Vec3 ColorAt(const Image& image, Vec2 point) {
 TEST(MiniMapPicture, ShowsTheLevelWhereTheMapCameraSawItAndTurnsWithTheTarget) {
     Screen::SetSize(1280, 720);
     Content::AddFile("models/Pad.json", R"({"material": {"lit": false}, "shapes": [{"box": [5, 1, 5]}]})");
-    for (const auto& [tint, at] : {std::pair{"#FF0000", Vec3(16, 0, 0)}, {"#0000FF", Vec3(0, 0, 16)}}) {
+    // The green pad lies beyond the sharp picture, in the surroundings that a map zoomed out near the edge shows.
+    const Vec3 far(-110, 0, 0);
+    for (const auto& [tint, at] :
+         {std::pair{"#FF0000", Vec3(16, 0, 0)}, {"#0000FF", Vec3(0, 0, 16)}, {"#00FF00", far}}) {
         Spawn(fmt::format(R"({{"model": "Pad", "set": {{"ModelRenderer.tint": "{}"}}}})", tint)).SetPosition(at);
     }
     Object& target = Spawn("{}");
@@ -48,4 +51,10 @@ TEST(MiniMapPicture, ShowsTheLevelWhereTheMapCameraSawItAndTurnsWithTheTarget) {
         EXPECT_THAT(ColorAt(screen, middle + north), IsNear(Blue, 12.0f)) << yaw;
         EXPECT_THAT(ColorAt(screen, middle - east), testing::Not(IsNear(Red, 80.0f))) << yaw;
     }
+
+    target.SetPose({-60, 0, 0}, Math::Euler(0, 0, 0));
+    map.DefaultHeight = map.MaxZoom;
+    RunSeconds(3);
+    const Vec2 farOnScreen = middle + Vec2(far.x - target.Position().x, 0) * 100.0f / map.MaxZoom;
+    EXPECT_THAT(ColorAt(Renderer::Capture(), farOnScreen), IsNear(Green, 40.0f));
 }

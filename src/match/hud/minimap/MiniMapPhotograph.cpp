@@ -25,44 +25,51 @@ constexpr float LookingDown = 90;  // Degrees of pitch.
 }  // namespace
 
 void MiniMapPhotograph::Describe(Type<MiniMapPhotograph>& type) {
-    type.Field("picture", &MiniMapPhotograph::_picture)
+    type.Field("shots", &MiniMapPhotograph::_shots)
         .Field("area", &MiniMapPhotograph::_area)
-        .Field("pixelsPerMetre", &MiniMapPhotograph::_pixelsPerMetre)
         .Readout("isTaken", &MiniMapPhotograph::_isTaken);
 }
 
+void MiniMapPhotograph::Shot::Describe(Type<Shot>& type) {
+    type.Field("picture", &Shot::picture).Field("scale", &Shot::scale).Field("pixelsPerMetre", &Shot::pixelsPerMetre);
+}
+
 void MiniMapPhotograph::OnCreate() {
-    if (_picture && _area) Start(TakeOnceDrawn());
+    if (!_shots.empty() && _area) Start(TakeOnceDrawn());
 }
 
 // Until a frame of the level has been drawn, its visuals have not been readied for drawing. With no picture drawn at
-// all there is nobody to show the photograph to. A tile a frame keeps both the frames and the memory that a
+// all there is nobody to show the photographs to. A tile a frame keeps both the frames and the memory that a
 // smooth-edged photograph takes small.
 Sequence MiniMapPhotograph::TakeOnceDrawn() {
     do {
         co_await NextFrame();
     } while (!Renderer::IsDrawing());
 
-    const Vec2 metres(_area->Scale().x, _area->Scale().z);
-    const Vec2 wanted = glm::max(metres * _pixelsPerMetre, Vec2(1));
-    const glm::ivec2 pixels(glm::round(wanted * std::min(1.0f, LongestSide / std::max(wanted.x, wanted.y))));
-    Image photograph(pixels.x, pixels.y);
-    for (int top = 0; top < pixels.y; top += TileSide) {
-        for (int left = 0; left < pixels.x; left += TileSide) {
-            co_await NextFrame();
-            const Rect tile(Vec2(left, top), glm::min(Vec2(TileSide), Vec2(pixels) - Vec2(left, top)));
-            photograph.Paste(TakeTile(tile, Vec2(pixels)), left, top);
+    for (const Shot& shot : _shots) {
+        if (!shot.picture) continue;
+
+        const Vec2 metres = Vec2(_area->Scale().x, _area->Scale().z) * shot.scale;
+        const Vec2 wanted = glm::max(metres * shot.pixelsPerMetre, Vec2(1));
+        const glm::ivec2 pixels(glm::round(wanted * std::min(1.0f, LongestSide / std::max(wanted.x, wanted.y))));
+        Image photograph(pixels.x, pixels.y);
+        for (int top = 0; top < pixels.y; top += TileSide) {
+            for (int left = 0; left < pixels.x; left += TileSide) {
+                co_await NextFrame();
+                const Rect tile(Vec2(left, top), glm::min(Vec2(TileSide), Vec2(pixels) - Vec2(left, top)));
+                photograph.Paste(TakeTile(metres, tile, Vec2(pixels)), left, top);
+            }
         }
+        // The minimap's frame shows the picture as it stands; the sky's own alpha would let the HUD behind show
+        // through.
+        for (Pixel& pixel : photograph.Pixels()) pixel.a = 255;
+        shot.picture->Edit() = std::move(photograph);
     }
-    // The minimap's frame shows the picture as it stands; the sky's own alpha would let the HUD behind show through.
-    for (Pixel& pixel : photograph.Pixels()) pixel.a = 255;
-    _picture->Edit() = std::move(photograph);
     _isTaken = true;
 }
 
-Image MiniMapPhotograph::TakeTile(const Rect& tile, Vec2 pixels) const {
+Image MiniMapPhotograph::TakeTile(Vec2 metres, const Rect& tile, Vec2 pixels) const {
     const MiniMap* map = Find<MiniMap>();
-    const Vec2 metres(_area->Scale().x, _area->Scale().z);
     const Vec2 metresPerPixel = metres / pixels;
     // Across the view is east and up it is north, from the area's middle; the picture's rows run from the north.
     const float west = -metres.x / 2 + tile.min.x * metresPerPixel.x;
