@@ -47,9 +47,9 @@ Sequence MiniMapPhotograph::TakeOnceDrawn() {
     } while (!Renderer::IsDrawing());
 
     for (const Shot& shot : _shots) {
-        if (!shot.picture) continue;
-
         const Vec2 metres = Vec2(_area->Scale().x, _area->Scale().z) * shot.scale;
+        if (!shot.picture || metres.x <= 0 || metres.y <= 0) continue;
+
         const Vec2 wanted = glm::max(metres * shot.pixelsPerMetre, Vec2(1));
         const glm::ivec2 pixels(glm::round(wanted * std::min(1.0f, LongestSide / std::max(wanted.x, wanted.y))));
         Image photograph(pixels.x, pixels.y);
@@ -60,8 +60,7 @@ Sequence MiniMapPhotograph::TakeOnceDrawn() {
                 photograph.Paste(TakeTile(metres, tile, Vec2(pixels)), left, top);
             }
         }
-        // The minimap's frame shows the picture as it stands; the sky's own alpha would let the HUD behind show
-        // through.
+        // The frame shows the picture as it stands: the sky's own alpha would let the HUD behind show through.
         for (Pixel& pixel : photograph.Pixels()) pixel.a = 255;
         shot.picture->Edit() = std::move(photograph);
     }
