@@ -20,8 +20,8 @@ void DrawFrame();
 
 /// The screen's picture as things stand now.
 Image Capture();
-/// A smooth-edged picture of a stage, whose visuals may belong to a template.
-Image Photograph(const Stage& stage, const View& view, int width, int height);
+/// A picture of a stage, whose visuals may belong to a template. Smooth edges cost several times the drawing.
+Image Photograph(const Stage& stage, const View& view, int width, int height, bool smooth = true);
 
 /// What the latest picture of the screen took.
 struct Workload {

@@ -25,7 +25,7 @@ public:
 
     void DrawScreen(const Destination& destination);
     const Surface& DrawOffscreen();
-    Image Photograph(const Stage& stage, const View& view, Size size);
+    Image Photograph(const Stage& stage, const View& view, Size size, bool smooth);
 
 private:
     void DrawTargets(std::span<Camera* const> cameras);
@@ -112,13 +112,13 @@ const Surface& Device::DrawOffscreen() {
     return surface;
 }
 
-Image Device::Photograph(const Stage& stage, const View& view, Size size) {
+Image Device::Photograph(const Stage& stage, const View& view, Size size, bool smooth) {
     // A map of the size in use, so that a photograph does not have it made anew twice.
     Quality::Settings quality = Quality::Best();
     if (_shadowMap) quality.shadowMapSize = _shadowMap->Resolution();
     quality.shadowDistance = Math::Infinity;
 
-    const Surface surface(glm::max(size, 1), true);
+    const Surface surface(glm::max(size, 1), smooth);
     _shadowsAreCast = false;
     // It may be asked for while the screen's queue is being filled.
     DrawQueue queue;
@@ -204,8 +204,8 @@ Image Capture() {
     return image;
 }
 
-Image Photograph(const Stage& stage, const View& view, int width, int height) {
-    return RequireDevice().Photograph(stage, view, {width, height});
+Image Photograph(const Stage& stage, const View& view, int width, int height, bool smooth) {
+    return RequireDevice().Photograph(stage, view, {width, height}, smooth);
 }
 
 Workload LastWorkload() {

@@ -39,8 +39,8 @@ void MiniMapPhotograph::OnCreate() {
 }
 
 // Until a frame of the level has been drawn, its visuals have not been readied for drawing. With no picture drawn at
-// all there is nobody to show the photographs to. A tile a frame keeps both the frames and the memory that a
-// smooth-edged photograph takes small.
+// all there is nobody to show the photographs to. A tile a frame keeps each frame's share of the work, and the memory
+// that a photograph takes, small. Edges are left as the map camera drew them, which costs a fraction of smoothing them.
 Sequence MiniMapPhotograph::TakeOnceDrawn() {
     do {
         co_await NextFrame();
@@ -82,5 +82,5 @@ Image MiniMapPhotograph::TakeTile(Vec2 metres, const Rect& tile, Vec2 pixels) co
                     .shadows = false,
                     .fog = false};
     const Stage level{Visual::All(), Environment::Current(), &StaticGeometry::Get()};
-    return Renderer::Photograph(level, view, static_cast<int>(tile.size.x), static_cast<int>(tile.size.y));
+    return Renderer::Photograph(level, view, static_cast<int>(tile.size.x), static_cast<int>(tile.size.y), false);
 }
