@@ -183,7 +183,6 @@ TEST_P(MapRules, TheMinimapsPicturesCoverAllThatItsTurnedViewShowsFromInsideTheF
     ASSERT_TRUE(miniMap.MapPicture() && miniMap.MapArea());
     ASSERT_THAT(photograph.Shots(), testing::Not(testing::IsEmpty()));
     EXPECT_EQ(photograph.Shots().front().picture.Get(), miniMap.MapPicture());
-    EXPECT_EQ(photograph.Area(), miniMap.MapArea());
 
     const Object& limits = *map.FindChild("Limits");
     const Vec2 fencesMin(limits.FindChild("West")->Position().x, limits.FindChild("South")->Position().z);

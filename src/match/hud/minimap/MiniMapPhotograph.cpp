@@ -25,17 +25,20 @@ constexpr float LookingDown = 90;  // Degrees of pitch.
 }  // namespace
 
 void MiniMapPhotograph::Describe(Type<MiniMapPhotograph>& type) {
-    type.Field("shots", &MiniMapPhotograph::_shots)
-        .Field("area", &MiniMapPhotograph::_area)
-        .Readout("isTaken", &MiniMapPhotograph::_isTaken);
+    type.Field("shots", &MiniMapPhotograph::_shots).Readout("isTaken", &MiniMapPhotograph::_isTaken);
 }
 
 void MiniMapPhotograph::Shot::Describe(Type<Shot>& type) {
     type.Field("picture", &Shot::picture).Field("scale", &Shot::scale).Field("pixelsPerMetre", &Shot::pixelsPerMetre);
 }
 
+Object* MiniMapPhotograph::Area() const {
+    const MiniMap* map = Find<MiniMap>();
+    return map ? map->MapArea() : nullptr;
+}
+
 void MiniMapPhotograph::OnCreate() {
-    if (!_shots.empty() && _area) Start(TakeOnceDrawn());
+    if (!_shots.empty() && Area()) Start(TakeOnceDrawn());
 }
 
 // Until a frame of the level has been drawn, its visuals have not been readied for drawing. With no picture drawn at
@@ -47,7 +50,9 @@ Sequence MiniMapPhotograph::TakeOnceDrawn() {
     } while (!Renderer::IsDrawing());
 
     for (const Shot& shot : _shots) {
-        const Vec2 metres = Vec2(_area->Scale().x, _area->Scale().z) * shot.scale;
+        const Object* area = Area();
+        if (!area) break;
+        const Vec2 metres = Vec2(area->Scale().x, area->Scale().z) * shot.scale;
         if (!shot.picture || metres.x <= 0 || metres.y <= 0) continue;
 
         const Vec2 wanted = glm::max(metres * shot.pixelsPerMetre, Vec2(1));
@@ -56,8 +61,11 @@ Sequence MiniMapPhotograph::TakeOnceDrawn() {
         for (int top = 0; top < pixels.y; top += TileSide) {
             for (int left = 0; left < pixels.x; left += TileSide) {
                 co_await NextFrame();
+                // The area may have gone in the meantime, and with it what there is to photograph.
+                area = Area();
+                if (!area) co_return;
                 const Rect tile(Vec2(left, top), glm::min(Vec2(TileSide), Vec2(pixels) - Vec2(left, top)));
-                photograph.Paste(TakeTile(metres, tile, Vec2(pixels)), left, top);
+                photograph.Paste(TakeTile(*area, metres, tile, Vec2(pixels)), left, top);
             }
         }
         // The frame shows the picture as it stands: the sky's own alpha would let the HUD behind show through.
@@ -67,14 +75,14 @@ Sequence MiniMapPhotograph::TakeOnceDrawn() {
     _isTaken = true;
 }
 
-Image MiniMapPhotograph::TakeTile(Vec2 metres, const Rect& tile, Vec2 pixels) const {
+Image MiniMapPhotograph::TakeTile(const Object& area, Vec2 metres, const Rect& tile, Vec2 pixels) const {
     const MiniMap* map = Find<MiniMap>();
     const Vec2 metresPerPixel = metres / pixels;
     // Across the view is east and up it is north, from the area's middle; the picture's rows run from the north.
     const float west = -metres.x / 2 + tile.min.x * metresPerPixel.x;
     const float north = metres.y / 2 - tile.min.y * metresPerPixel.y;
     const float east = west + tile.size.x * metresPerPixel.x, south = north - tile.size.y * metresPerPixel.y;
-    const View view{.position = _area->Position() + Vec3(0, Height, 0),
+    const View view{.position = area.Position() + Vec3(0, Height, 0),
                     .rotation = Math::Euler(LookingDown, 0, 0),
                     .projection = glm::orthoLH_NO(west, east, south, north, 0.0f, 2 * Height),
                     .layers = map ? map->LevelLayers() : LayerMask::All(),

@@ -7,10 +7,10 @@ namespace Engine {
 class Texture;
 }
 
-/// Photographs the level from straight above over the minimap's area into the pictures that the minimap lays under its
-/// icons, once, in the frames after the level's first has been drawn. The map camera then draws those pictures instead
-/// of the level in every frame. They look as that camera's own picture of the level did: what the minimap's level
-/// layers hold, in the level's light, with no shadows and no fog.
+/// Photographs the level from straight above over the minimap's area (its `WorldSpace`) into the pictures that the
+/// minimap lays under its icons, once, in the frames after the level's first has been drawn. The map camera then draws
+/// those pictures instead of the level in every frame. They look as that camera's own picture of the level did: what
+/// the minimap's level layers hold, in the level's light, with no shadows and no fog.
 class MiniMapPhotograph : public Engine::Component {
 public:
     static void Describe(Engine::Type<MiniMapPhotograph>& type);
@@ -26,15 +26,16 @@ public:
 
     bool IsTaken() const { return _isTaken; }
     const std::vector<Shot>& Shots() const { return _shots; }
-    Engine::Object* Area() const { return _area.Get(); }
+    /// The minimap's own area: its position is the middle, its x and z scale the metres across.
+    Engine::Object* Area() const;
 
 private:
     void OnCreate() override;
     Engine::Sequence TakeOnceDrawn();
     /// A part of a picture of so many metres, in pixels from its top left.
-    Engine::Image TakeTile(Engine::Vec2 metres, const Engine::Rect& tile, Engine::Vec2 pixels) const;
+    Engine::Image TakeTile(const Engine::Object& area, Engine::Vec2 metres, const Engine::Rect& tile,
+                           Engine::Vec2 pixels) const;
 
     std::vector<Shot> _shots;
-    Engine::Ref<Engine::Object> _area;  ///< Its position is the middle, its x and z scale the metres across.
     bool _isTaken = false;
 };
