@@ -9,13 +9,12 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t ChannelCount = 48;
-constexpr ALCint MemoryFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                   ALC_STEREO_SOFT,
-                                   ALC_FORMAT_TYPE_SOFT,
-                                   ALC_FLOAT_SOFT,
-                                   ALC_FREQUENCY,
-                                   Recipe::SampleRate,
-                                   0};
+// Where many sounds meet, as a shot beside an explosion, the limiter turns the sum down for a moment rather than let it
+// clip. The recorder asks for it too, so that it hears what the speakers play.
+constexpr ALCint SpeakerSettings[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+constexpr ALCint MemorySettings[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                     ALC_FLOAT_SOFT,           ALC_FREQUENCY,   Recipe::SampleRate,
+                                     ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
 
 /// OpenAL is right-handed.
 Vec3 Mirrored(Vec3 v) {
@@ -38,7 +37,7 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(Output output) {
     ALCdevice* device = output == Output::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!device) return nullptr;
 
-    ALCcontext* context = alcCreateContext(device, output == Output::Memory ? MemoryFormat : nullptr);
+    ALCcontext* context = alcCreateContext(device, output == Output::Memory ? MemorySettings : SpeakerSettings);
     if (context && alcMakeContextCurrent(context)) return std::make_unique<SoundDevice>(output);
 
     alcCloseDevice(device);
