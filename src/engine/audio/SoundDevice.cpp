@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -25,6 +27,34 @@ ALCdevice* CurrentDevice() {
     return alcGetContextsDevice(alcGetCurrentContext());
 }
 
+/// While it lives, standard error goes nowhere, unless debug lines are shown.
+///
+/// The sound library, and the system's below it, tell of each device that they try there. Only a missing device
+/// matters to a player, and the game says that in a line of its own.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        if (Log::ShowsDebug()) return;
+
+        std::fflush(stderr);
+        _saved = dup(STDERR_FILENO);
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (_saved >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    ~QuietStandardError() {
+        if (_saved < 0) return;
+
+        std::fflush(stderr);
+        dup2(_saved, STDERR_FILENO);
+        close(_saved);
+    }
+
+private:
+    int _saved = -1;
+};
+
 ALint StateOf(ALuint source) {
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
@@ -34,6 +64,7 @@ ALint StateOf(ALuint source) {
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::Open(Output output) {
+    const QuietStandardError quiet;
     ALCdevice* device = output == Output::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!device) return nullptr;
 
