@@ -91,6 +91,26 @@ TEST_F(Arsenal, EveryFirearmFiresInItsModeAndReloads) {
     }
 }
 
+TEST_F(Arsenal, AHeldTriggerFiresAtTheWeaponsOwnRateAtAnyFrameRate) {
+    constexpr double Hold = 1.55;
+    for (const double framesPerSecondNow : {30.0, 60.0, 144.0}) {
+        framesPerSecond = framesPerSecondNow;
+        for (const char* name : {"Ranger", "Wasp", "Viper", "Mauler", "Titan"}) {
+            Object& model = Draw(name);
+            auto& ammo = model.Require<IWeaponReloading>();
+            ammo.SetBulletCount(ammo.GetMaxBulletCount());
+            int shots = 0;
+            model.Require<WeaponShootingSystem>().Shoted.Subscribe(&model, [&] { ++shots; });
+
+            HoldTrigger(Hold);
+            // The first shot comes at once, and one more after each interval.
+            const double expected = 1 + std::floor(Hold * Item(name).ParamsMod().FireRate());
+            EXPECT_NEAR(shots, expected, 1) << name << " at " << framesPerSecond << " frames a second";
+            model.Require<WeaponShootingSystem>().Shoted.Clear();
+        }
+    }
+}
+
 TEST_F(Arsenal, AimingAndTheScopeNarrowTheViewUntilTheWeaponIsPutAway) {
     const Camera& camera = *controller->GetFPCamera();
     const float wide = camera.FieldOfView();
