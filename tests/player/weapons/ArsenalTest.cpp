@@ -1,8 +1,11 @@
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "match/bots/brain/BaseScript.h"
+#include "match/bots/combat/Explosives.h"
 #include "match/bots/combat/HealthScript.h"
+#include "match/modes/MultiPlayerGameData.h"
 #include "player/controller/PlayerTesting.h"
 #include "player/inventory/PickableItem.h"
 #include "player/inventory/SimpleInventoryMobile.h"
@@ -160,6 +163,20 @@ TEST_F(Arsenal, AGrenadePushesByItsBandsAndSparesThePlayer) {
     EXPECT_LT(outer.Position().x, -4.05f);
     EXPECT_NEAR(beyond.Position().z, 6.6f, 0.02f);
     EXPECT_EQ(health->GetHealth(), health->GetMaxHealth());
+}
+
+TEST_F(Arsenal, ABotsGrenadeIsHeardInFlightAndHurtsThePlayerUnlessTheSpawnProtects) {
+    for (const int protection : {0, 5}) {
+        MultiPlayerGameData::Instance()->PlayerSpawnProtectTime = protection;
+        Enter({0, 0, 0}, 0, "Floor");
+        Object& grenade = Instantiate(Content::Template("bots/Grenade"), {4, 1.5f, 4}, Quat());
+        grenade.Require<Ostrel::GrenadeScript>().SetTarget(Feet());
+        Run(0.5);
+        EXPECT_TRUE(grenade.Require<AudioSource>().IsPlaying());
+
+        Run(3.5);
+        EXPECT_EQ(health->GetHealth() < health->GetMaxHealth(), protection == 0) << protection << " s of protection";
+    }
 }
 
 TEST_F(Arsenal, APickedWeaponArrivesWithItsRoundsAndFires) {
