@@ -219,6 +219,25 @@ TEST_F(Arsenal, InAnyQuickOrderOfSwitchDropAndReplaceAtMostOneModelShowsAndItFir
     EXPECT_THAT(ShownModels(), testing::IsEmpty());
 }
 
+TEST_F(Arsenal, AWeaponKeepsItsRoundsAcrossASwitchAndLosesAReloadUnderWay) {
+    auto& rifle = Draw("Ranger").Require<IWeaponReloading>();
+    const int reserve = rifle.GetClipCount();
+    rifle.SetBulletCount(26);
+    Draw("Sidekick");
+    Draw("Ranger");
+    EXPECT_EQ(std::pair(rifle.GetBulletCount(), rifle.GetClipCount()), std::pair(26, reserve));
+
+    ASSERT_TRUE(rifle.TryReload());
+    Run(0.3);
+    Draw("Sidekick");
+    Draw("Ranger");
+    EXPECT_FALSE(rifle.IsReloading());
+    EXPECT_EQ(std::pair(rifle.GetBulletCount(), rifle.GetClipCount()), std::pair(26, reserve));
+    ASSERT_TRUE(rifle.TryReload());
+    Run(4);
+    EXPECT_EQ(rifle.GetBulletCount(), rifle.GetMaxBulletCount());
+}
+
 TEST_F(Arsenal, AmmunitionAndHealthPickupsGiveWhatFits) {
     auto& ammo = ShownModels().at(0)->Require<IWeaponReloading>();
     ammo.SetClipCount(0);
