@@ -9,6 +9,7 @@
 #include "player/controller/PlayerTesting.h"
 #include "player/inventory/PickableItem.h"
 #include "player/inventory/SimpleInventoryMobile.h"
+#include "player/weapons/Crosshair.h"
 #include "player/weapons/IWeaponReloading.h"
 #include "player/weapons/WeaponShootingSystem.h"
 #include "progression/items/WeaponData.h"
@@ -130,6 +131,51 @@ TEST_F(Arsenal, AimingAndTheScopeNarrowTheViewUntilTheWeaponIsPutAway) {
     EXPECT_LT(camera.FieldOfView(), wide / 2);
     Input::SetButton("Fire", false);
     Run(1);
+    EXPECT_NEAR(camera.FieldOfView(), wide, 1);
+}
+
+TEST_F(Arsenal, TheScopesOverlayCrosshairAndViewAlwaysAgree) {
+    const Camera& camera = *controller->GetFPCamera();
+    const float wide = camera.FieldOfView();
+    const Object& longbow = Draw("Longbow");
+    const Object& scope = *player->FindDescendant("Scope");
+    const auto& crosshair = longbow.Require<Crosshair>();
+    const auto expectScope = [&](bool zoomed, const char* after) {
+        Run(1);
+        EXPECT_EQ(scope.IsActive(), zoomed) << after;
+        EXPECT_EQ(camera.FieldOfView() < wide / 2, zoomed) << after;
+        EXPECT_EQ(crosshair.GetPreset() == Crosshair::Preset::Dot, zoomed) << after;
+    };
+
+    Tap(Key::MouseRight);
+    expectScope(true, "a right click");
+    Hold(Key::W);
+    Run(2.5);
+    Hold(Key::W, false);
+    expectScope(true, "a sprint");
+    Tap(Key::MouseRight);
+    expectScope(false, "a second right click");
+
+    Hold(Key::MouseLeft);
+    Run(0.5);
+    Tap(Key::MouseRight);
+    expectScope(true, "a right click while the trigger is held");
+    Hold(Key::MouseLeft, false);
+    expectScope(false, "the shot");
+    Tap(Key::MouseRight);
+    expectScope(true, "a right click after the shot");
+    Tap(Key::X);
+    expectScope(false, "X");
+
+    Hold(Key::MouseLeft);
+    Run(0.5);
+    Tap(Key::X);
+    expectScope(false, "X while the trigger is held");
+    Hold(Key::MouseLeft, false);
+    Tap(Key::MouseRight);
+    expectScope(true, "a right click after X");
+    Draw("Ranger");
+    EXPECT_FALSE(scope.IsActive());
     EXPECT_NEAR(camera.FieldOfView(), wide, 1);
 }
 
