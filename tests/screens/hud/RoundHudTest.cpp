@@ -197,6 +197,13 @@ TEST_F(RoundScreens, MarksTheWeaponInHandAndSwitchesAtATapOrTheSwitchKey) {
     primary.OnSlotClick();
     RunSeconds(2);
     EXPECT_TRUE(primary.IsCurrent()) << "a tap on the weapon in hand does nothing";
+    const Object& rifle = *inventory.GetActiveWeaponTransform();
+    body.Require<Trivex::SimpleInventoryMobile>().HideWeapon(true);
+    RunSeconds(1);
+    ASSERT_FALSE(rifle.IsActive());
+    primary.OnSlotClick();
+    RunSeconds(1);
+    EXPECT_TRUE(rifle.IsActive()) << "a tap on a weapon put away takes it out";
     secondary.OnSlotClick();
     ASSERT_TRUE(RunUntil([&] { return secondary.IsCurrent(); }, 3));
     EXPECT_FALSE(primary.IsCurrent());
