@@ -14,7 +14,7 @@ constexpr std::array<Settings, LevelCount> Levels = {{
     {.resolutionScale = 0.5f, .mostPixels = 0.24f, .shadowMapSize = 0, .shadowTaps = 0, .shadowDistance = 0, .antiAliasing = false},
     {.resolutionScale = 0.75f, .mostPixels = 0.53f, .shadowMapSize = 1024, .shadowTaps = 1, .shadowDistance = 15, .antiAliasing = false},
     {.resolutionScale = 1, .mostPixels = 0.93f, .shadowMapSize = 2048, .shadowTaps = 4, .shadowDistance = 35, .antiAliasing = false},
-    {.resolutionScale = 1, .mostPixels = 2.1f, .shadowMapSize = 2048, .shadowTaps = 9, .shadowDistance = 70, .antiAliasing = true},
+    {.resolutionScale = 1, .mostPixels = 1.44f, .shadowMapSize = 2048, .shadowTaps = 4, .shadowDistance = 70, .antiAliasing = true},
 }};
 // clang-format on
 

@@ -16,7 +16,7 @@ struct Settings {
     float resolutionScale;  ///< Of the cameras' picture at most; the canvas is always sharp.
     float mostPixels;       ///< Millions in the cameras' picture: a larger screen has it drawn at a lower scale.
     int shadowMapSize;      ///< 0 for no shadows.
-    int shadowTaps;         ///< More give softer edges: 1, 4 or 9.
+    int shadowTaps;         ///< 1, or 4 for edges that fade out softly.
     float shadowDistance;   ///< Metres from the camera within which moving things cast shadows.
     bool antiAliasing;
 

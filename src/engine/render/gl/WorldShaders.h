@@ -96,12 +96,6 @@ float Tap(float x, float y) {
 float Sunlit() {
 #if SHADOW_TAPS == 4
     return (Tap(-1.0, -1.0) + Tap(1.0, -1.0) + Tap(-1.0, 1.0) + Tap(1.0, 1.0)) * 0.25;
-#elif SHADOW_TAPS == 9
-    float sum = 0.0;
-    for (int y = -1; y <= 1; ++y) {
-        for (int x = -1; x <= 1; ++x) sum += Tap(float(x) * 1.25, float(y) * 1.25);
-    }
-    return sum / 9.0;
 #else
     return Tap(0.0, 0.0);
 #endif
