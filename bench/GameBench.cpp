@@ -11,6 +11,7 @@
 #include "drive/Driver.h"
 #include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "framework/app/App.h"
 #include "match/modes/AIManager.h"
@@ -83,26 +84,26 @@ int KillsSoFar() {
     return kills;
 }
 
-/// A round of 8 on the first map, with the player fighting through the autopilot, drawn at 1280x720: soldiers,
-/// shots, blasts, decals and the HUD.
-void Firefight(int quality) {
-    constexpr double Warmup = 15, Measured = 40;
+/// A round of 8 on the first map, with the player fighting through the autopilot, drawn at 1280x720 or another size:
+/// soldiers, shots, blasts, decals and the HUD.
+void Firefight(int quality, Vec2 screen = {1280, 720}, double warmup = 15, double measured = 40) {
+    Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
     Game game(true);
     App::SetQualityLevel(quality);
     game.driver.RunLine("match 8 300");
     game.driver.RunLine("autopilot on");
-    game.driver.Wait(Bench::Span(Warmup));
+    game.driver.Wait(Bench::Span(warmup));
     game.driver.TakeStats();
 
     const int killsBefore = KillsSoFar();
     const double mainThreadBefore = Bench::MainThreadMilliseconds();
-    const double cpu = Bench::CpuMilliseconds([&] { game.driver.Wait(Bench::Span(Measured)); });
+    const double cpu = Bench::CpuMilliseconds([&] { game.driver.Wait(Bench::Span(measured)); });
     const double mainThread = Bench::MainThreadMilliseconds() - mainThreadBefore;
     const Json stats = game.driver.TakeStats();
     const double median = stats["frame_ms_p50"].AsDouble(), worst = stats["frame_ms_p99"].AsDouble();
     const double frames = stats["frames"].AsDouble();
 
-    Bench::Report(fmt::format("kills in the {} s measured", Bench::Span(Measured)), KillsSoFar() - killsBefore, "");
+    Bench::Report(fmt::format("kills in the {} s measured", Bench::Span(measured)), KillsSoFar() - killsBefore, "");
     Bench::Report("the median frame", median, "ms");
     Bench::Report("the 99th percentile frame", worst, "ms");
     Bench::Report("a frame, on all threads", cpu / frames, "ms CPU");
@@ -159,6 +160,27 @@ BENCHMARK(FirefightAtQuality1) {
 
 BENCHMARK(FirefightAtQuality2) {
     Firefight(2);
+}
+
+/// The same on a wide screen, more briefly, at each quality.
+void WideFirefight(int quality) {
+    Firefight(quality, {2560, 1080}, 10, 20);
+}
+
+BENCHMARK(WideFirefightAtQuality0) {
+    WideFirefight(0);
+}
+
+BENCHMARK(WideFirefightAtQuality1) {
+    WideFirefight(1);
+}
+
+BENCHMARK(WideFirefightAtQuality2) {
+    WideFirefight(2);
+}
+
+BENCHMARK(WideFirefightAtQuality3) {
+    WideFirefight(3);
 }
 
 /// The game started anew: the first time on a new home, then on the home it has made.

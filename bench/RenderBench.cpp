@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <chrono>
 
 #include "Bench.h"
@@ -6,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 
 using namespace Engine;
 
@@ -31,7 +34,8 @@ void Arrange(const Viewpoint& viewpoint, std::span<Object* const> soldiers) {
     }
 }
 
-void DrawDock(int quality) {
+void DrawDock(int quality, int width = 1280, int height = 720) {
+    Screen::SetSize(width, height);
     Quality::SetLevel(quality);
     Renderer::SetAlwaysDrawing(true);
     Scene::LoadNow("test/Dock");
@@ -58,7 +62,7 @@ void DrawDock(int quality) {
     }
 
     constexpr double Count = std::size(Viewpoints);
-    Bench::Report("a frame at 1280x720, undisturbed", fastest / Count, "ms");
+    Bench::Report(fmt::format("a frame at {}x{}, undisturbed", width, height), fastest / Count, "ms");
     Bench::Report("a frame, on all threads", allThreads / Count, "ms CPU");
     Bench::Report("a frame, on the main thread", mainThread / Count, "ms CPU");
     Bench::Report("draw calls", drawCalls / Count, "");
@@ -82,4 +86,21 @@ BENCHMARK(DockAtQuality2) {
 
 BENCHMARK(DockAtQuality3) {
     DrawDock(3);
+}
+
+/// A wide screen, as a phone of 21:9 or a desktop monitor has.
+BENCHMARK(WideDockAtQuality0) {
+    DrawDock(0, 2560, 1080);
+}
+
+BENCHMARK(WideDockAtQuality1) {
+    DrawDock(1, 2560, 1080);
+}
+
+BENCHMARK(WideDockAtQuality2) {
+    DrawDock(2, 2560, 1080);
+}
+
+BENCHMARK(WideDockAtQuality3) {
+    DrawDock(3, 2560, 1080);
 }

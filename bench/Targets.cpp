@@ -13,6 +13,7 @@ constexpr Bench::Target All[] = {
     {"FirefightAtQuality2", "frames a second", "firefight at 1280x720, quality 2: frames a second", 30, false},
     {"FirefightAtQuality2", "the 99th percentile frame over the median", "  its 99th percentile over the median", 2},
     {"FirefightAtQuality2", "memory at the most", "  its memory at the most, MiB", 240},
+    {"WideFirefightAtQuality2", "frames a second", "firefight at 2560x1080, quality 2: frames a second", 30, false},
     {"StartingTheGame", "process start to the splash", "process start to the splash, s", 0.5},
     {"LoadingTheLevels", "the slowest level", "loading a level, the slowest, s", 1},
     {"TwentyRoundsInOneProcess", "memory after the last over that after the third",

@@ -161,6 +161,30 @@ TEST_F(Drawing, ACameraDrawsIntoItsTextureOnlyInFramesThatShowIt) {
     EXPECT_GT(Renderer::LastWorkload().drawCalls, 0);
 }
 
+TEST_F(Drawing, SunShadowsFadeOutOverSeveralTexelsAtTheHigherQualities) {
+    // A sun low in the west, and a roof whose shadow ends along a line across the floor in the east.
+    Spawn(R"({"components": {"Environment": {"sunHeight": 60, "sunBearing": 270, "shadowRadius": 20}}})");
+    camera.Owner().SetPose({1.2f, 2, 0}, Math::Euler(90, 0, 0));
+    Box("Lit", "#808080", {0, -0.5f, 0}, R"("scale": [30, 1, 30], "static": true,)");
+    Box("Lit", "#FFFFFF", {-1, 1, 0}, R"("scale": [2, 0.1, 4], "static": true,)");
+
+    for (int level = 2; level < Quality::LevelCount; ++level) {
+        Quality::SetLevel(level);
+        const Image image = Renderer::Capture();
+        const auto red = [&](float x) { return ColorAt(image, Vec2(camera.WorldToScreen({x, 0, 0}))).r; };
+        const float shaded = red(0.3f), sunlit = red(1.0f);
+        ASSERT_LT(shaded, sunlit - 40) << level;
+
+        float fading = 0;  // Metres of floor between the full shade and the full sun.
+        for (float x = 0.3f; x < 1.0f; x += 0.005f) {
+            if (red(x) > shaded + 4 && red(x) < sunlit - 4) fading += 0.005f;
+        }
+        const float texel = 2 * 20.0f / static_cast<float>(Quality::Current().shadowMapSize);
+        EXPECT_GT(fading, 3 * texel) << level;
+        EXPECT_LT(fading, 12 * texel) << level;
+    }
+}
+
 TEST_F(Drawing, ACameraTextureShowsTheFrameItIsShownInAtEveryQuality) {
     Texture target;
     target.MakeTarget(32, 32);

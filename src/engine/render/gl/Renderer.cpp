@@ -139,8 +139,9 @@ void Device::DrawTargets(std::span<Camera* const> cameras) {
 void Device::DrawCameras(std::span<Camera* const> cameras, std::span<Camera* const> targets,
                          const Destination& destination) {
     const Quality::Settings& quality = Quality::Current();
-    const bool isDirect = cameras.empty() || (quality.resolutionScale == 1 && !quality.antiAliasing);
-    const Size size(Vec2(destination.size) * quality.resolutionScale);
+    const float scale = quality.ScaleFor(destination.size);
+    const bool isDirect = cameras.empty() || (scale == 1 && !quality.antiAliasing);
+    const Size size(Vec2(destination.size) * scale);
     if (isDirect) _intermediate.reset();
     // Drawn into the screen, the targets go first, as the screen's pictures wait for them. The copy up of a picture
     // drawn at a scale waits for the rasteriser to finish it, and the targets fill that wait.

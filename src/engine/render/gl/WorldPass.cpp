@@ -7,6 +7,12 @@ namespace {
 
 constexpr GLint ShadowMapUnit = 1;
 
+/// How far off its surface, in texels of the shadow map, a point looks up its shadow. A wider filter reaches texels
+/// that lie deeper in a slanting surface, which would then shadow itself in stripes.
+float LookupOffset(int taps) {
+    return taps >= 4 ? 2.5f : 1.5f;
+}
+
 /// The shaders' values for one view.
 struct SharedValues {
     Mat4 worldToClip, worldToShadow, screenToRay;
@@ -97,7 +103,8 @@ void WorldPass::Share(const View& view, const Lighting& lighting, const Shadows&
     };
     if (shadows.map) {
         values.worldToShadow = shadows.map->WorldToMap();
-        values.shadowTexel = {1.0f / static_cast<float>(shadows.map->Resolution()), shadows.map->TexelSize(), 0, 0};
+        values.shadowTexel = {1.0f / static_cast<float>(shadows.map->Resolution()),
+                              shadows.map->TexelSize() * LookupOffset(shadows.taps), 0, 0};
         glActiveTexture(GL_TEXTURE0 + ShadowMapUnit);
         glBindTexture(GL_TEXTURE_2D, shadows.map->Depths());
         glActiveTexture(GL_TEXTURE0);

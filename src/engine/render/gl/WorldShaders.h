@@ -18,7 +18,7 @@ layout(std140) uniform Shared {
     vec4 skyHorizon;
     vec4 fogColor;
     vec4 fogPlane;     // How foggy a point is, as its distance from a plane.
-    vec4 shadowTexel;  // x: in the map, y: in metres.
+    vec4 shadowTexel;  // x: a texel in the map; y: how far along its normal a surface looks up its shadow, in metres.
 };
 )";
 
@@ -68,7 +68,7 @@ void main() {
     inShade += mirrored;
     inSun += mirrored + sunLight.rgb * glint * SHINE * 0.4;
 #endif
-    inShadowMap = (worldToShadow * vec4(world.xyz + n * shadowTexel.y * 1.5, 1.0)).xyz;
+    inShadowMap = (worldToShadow * vec4(world.xyz + n * shadowTexel.y, 1.0)).xyz;
 #endif
 
     sunlight = inSun - inShade;
@@ -91,14 +91,20 @@ float Tap(float x, float y) {
     return texture(shadowMap, vec3(inShadowMap.xy + vec2(x, y) * shadowTexel.x, min(inShadowMap.z, 1.0)));
 }
 
+// The sampler weighs the four texels nearest each tap. Taps one texel or more apart on a square grid add up to a
+// smooth hill over a patch of texels, so that a shadow's edge fades out rather than stepping along the texels.
+float Sunlit() {
+#if SHADOW_TAPS == 4
+    return (Tap(-1.0, -1.0) + Tap(1.0, -1.0) + Tap(-1.0, 1.0) + Tap(1.0, 1.0)) * 0.25;
+#else
+    return Tap(0.0, 0.0);
+#endif
+}
+
 void main() {
     vec3 color = shaded.rgb;
-#if SHADOW_TAPS == 1
-    color += sunlight * Tap(0.0, 0.0);
-#elif SHADOW_TAPS == 2
-    color += sunlight * (Tap(-0.5, -0.5) + Tap(0.5, 0.5)) * 0.5;
-#elif SHADOW_TAPS == 4
-    color += sunlight * (Tap(-0.9, -0.4) + Tap(0.4, -0.9) + Tap(0.9, 0.4) + Tap(-0.4, 0.9)) * 0.25;
+#if SHADOW_TAPS > 0
+    color += sunlight * Sunlit();
 #endif
 
 #if TEXTURED
