@@ -34,6 +34,7 @@ void UIControl::ShowScreen(UIScreen* screen) {
         _screenStack.push_back(_currentScreen);
     }
     Enter(*screen);
+    CountScreenChange();
 }
 
 void UIControl::ShowScreen(UIScreenType screenType) {
@@ -73,8 +74,8 @@ void UIControl::OnFrame() {
 void UIControl::Register(UIScreen& screen) {
     Ref<UIScreen>& registered = _screensByType[screen.ScreenType()];
     if (registered) {
-        return Log::Info("Contain same screen type of:{}({},{}) ", EnumName(screen.ScreenType()), screen.Owner().Name(),
-                         registered->Owner().Name());
+        return Log::Debug("Contain same screen type of:{}({},{}) ", EnumName(screen.ScreenType()),
+                          screen.Owner().Name(), registered->Owner().Name());
     }
     registered = &screen;
 }
@@ -83,7 +84,6 @@ void UIControl::Enter(UIScreen& screen) {
     _currentScreen = &screen;
     _windowManager->ShowWindows(screen.Windows());
     ScreenChanged.Raise(screen);
-    CountScreenChange();
 }
 
 }  // namespace QMFramework

@@ -75,6 +75,7 @@ void FPHealth::Describe(Type<FPHealth>& type) {
         .Field("bodyManager", &FPHealth::_bodyManager)
         .Readout("protectTime", &FPHealth::_protectTime)
         .Method("Damage", &FPHealth::Damage)
+        .Method("SingleHitBoxDamage", &FPHealth::SingleHitBoxDamage)
         .Order(PlayerOrder::Health);
 }
 
@@ -129,7 +130,7 @@ float FPHealth::DamageFactor() {
     if (!_damageFactor) {
         const auto wins = static_cast<float>(App::User().Statistics().Wins());
         _damageFactor = MultiPlayerGameData::Instance()->PlayerDamageFactorByWin.Evaluate(wins);
-        Log::Info("DamageFactor:{}", *_damageFactor);
+        Log::Debug("DamageFactor:{}", *_damageFactor);
     }
     return *_damageFactor;
 }
@@ -150,6 +151,12 @@ bool FPHealth::TakeDamage(const DamageData& data) {
 
     Suffer(Math::RoundToInt(DamageFactor() * static_cast<float>(data.Damage)), data);
     return true;
+}
+
+void FPHealth::SingleHitBoxDamage(float amount) {
+    if (std::exchange(_lastBlastFrame, Time::FrameCount()) == Time::FrameCount()) return;
+
+    Damage(amount);
 }
 
 void FPHealth::TakePlainDamage(int amount, DamageCause cause) {
