@@ -1,7 +1,5 @@
 #include "engine/physics/detail/Dynamics.h"
 
-#include <deque>
-
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/Motion.h"
 #include "engine/physics/detail/RowSolver.h"
@@ -12,11 +10,20 @@ namespace {
 constexpr unsigned short MaxActors = 8192;
 constexpr float WorldReach = 1000;  ///< Further out everything still works, only more slowly.
 
+Solid* SolidOf(const btCollisionObject* object, int child) {
+    const std::vector<Solid*>& solids = static_cast<const Actor*>(object)->solids;
+    return solids.size() == 1 ? solids[0] : solids.at(child);
+}
+
+}  // namespace
+
 /// Hands a joint's rules to Bullet's solver.
-class Constraint : public btTypedConstraint {
+class Dynamics::Constraint : public btTypedConstraint {
 public:
     explicit Constraint(const JointRules& rules)
-        : btTypedConstraint(D6_CONSTRAINT_TYPE, BodyOf(rules.own), BodyOf(rules.other)), _rows(rules.Rows()) {}
+        : btTypedConstraint(D6_CONSTRAINT_TYPE, BodyOf(rules.own), BodyOf(rules.other)), _rows(rules.Rows()) {
+        if (rules.passes > 0) setOverrideNumSolverIterations(rules.passes);
+    }
 
     void getInfo1(btConstraintInfo1* info) override { *info = {static_cast<int>(_rows.size()), 0}; }
 
@@ -45,13 +52,6 @@ private:
     std::span<const JointRules::Row> _rows;
 };
 
-Solid* SolidOf(const btCollisionObject* object, int child) {
-    const std::vector<Solid*>& solids = static_cast<const Actor*>(object)->solids;
-    return solids.size() == 1 ? solids[0] : solids.at(child);
-}
-
-}  // namespace
-
 Actor::Actor(btCollisionShape& shape, float mass, std::vector<Solid*> parts)
     : btRigidBody(mass, nullptr, &shape), solids(std::move(parts)) {
     const PhysicMaterial* material = solids.empty() ? nullptr : solids[0]->collider.Material();
@@ -70,6 +70,8 @@ Actor::~Actor() {
 
 bool Collide(const Solid& a, const Solid& b) {
     if (!(a.meets & b.layers).bits || (a.family && a.family == b.family)) return false;
+    // Bodies down in a heap would push and wake each other for a long time, and nobody would see the difference.
+    if (a.IsRagdollPart() && b.IsRagdollPart()) return false;
     return !a.motion || !b.motion || (a.motion != b.motion && !a.motion->IsJoinedTo(*b.motion));
 }
 
@@ -138,6 +140,8 @@ Dynamics::Dynamics()
     };
 }
 
+Dynamics::~Dynamics() = default;
+
 void Dynamics::Bring(Actor& actor) {
     actor._lastStep = _step;
     if (actor._isOnStage || _stage.size() == MaxActors) return;
@@ -178,15 +182,16 @@ void Dynamics::Step(std::span<const JointRules> joints, std::vector<Contact>& co
         if (_stage[index]->_lastStep != _step) Dismiss(*_stage[index]);
     }
 
-    std::deque<Constraint> constraints;
+    // Bullet holds on to the constraints by address, so they are all made before it is given any.
+    _constraints.clear();
+    _constraints.reserve(joints.size());
     for (const JointRules& joint : joints) {
         const auto isOff = [](Motion* end) { return end && !end->AsActor()._isOnStage; };
-        if (joint.Rows().empty() || isOff(joint.own) || isOff(joint.other)) continue;
-
-        _world.addConstraint(&constraints.emplace_back(joint));
+        if (!joint.Rows().empty() && !isOff(joint.own) && !isOff(joint.other)) _constraints.emplace_back(joint);
     }
+    for (Constraint& constraint : _constraints) _world.addConstraint(&constraint);
     _world.stepSimulation(Time::FixedDelta, 0);
-    for (Constraint& constraint : constraints) _world.removeConstraint(&constraint);
+    for (Constraint& constraint : _constraints) _world.removeConstraint(&constraint);
 
     CollectContacts(contacts);
     ++_step;

@@ -54,7 +54,8 @@ public:
     /// Takes the solver's result, and mends what the solver gets wrong: stretched joints and skipped walls.
     void SettleStep();
     void FinishStep();
-    void SleepIfCalm();
+    /// Puts it to sleep with all that is joined to it, once they are all calm. `joined` is scratch space.
+    void SleepIfCalm(std::vector<Motion*>& joined);
 
     /// Whether it is moving enough to wake what it comes near.
     bool IsLively() const;
@@ -77,6 +78,8 @@ private:
     void CloseJoints();
     void StopAtWalls();
     float UpdateLeniency();
+    /// Whether it is a ragdoll's part: one held by a ball and socket.
+    bool IsLimb() const;
     bool CollectCalm(std::vector<Motion*>& joined);
 
     std::unique_ptr<btCompoundShape> _compound;
@@ -88,6 +91,8 @@ private:
     Placement _start, _end;  ///< Of the object, in the last step.
     Placement _calmAt;
     int _calmSteps = 0;
+    int _awakeSteps = 0;       ///< Since it was last woken, up to what a ragdoll needs before it may sleep.
+    bool _isSlowLimb = false;  ///< A ragdoll's part that moved slowly in the last step.
     float _leniency = 1;
     int _depth = 0;  ///< Of the object in its tree.
     bool _isAwake = false;

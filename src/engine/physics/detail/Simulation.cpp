@@ -37,7 +37,7 @@ void Simulation::Step() {
     if (!_awake.empty()) {
         MoveBodies();
         _contacts.Report(IsMoving);
-        for (Motion* motion : _moving) motion->SleepIfCalm();
+        for (Motion* motion : _moving) motion->SleepIfCalm(_joined);
     } else if (_hasDepartures) {
         _contacts.Report(IsMoving);
     }
@@ -58,16 +58,17 @@ void Simulation::AnswerMoves() {
         if (!collider || collider->IsTrigger()) continue;
 
         const Solid& solid = collider->AsSolid();
-        if (!solid.IsCharacter() && !(solid.motion && solid.motion->IsDynamic())) WakeWithin(solid.changed);
+        if (!solid.IsCharacter() && !(solid.motion && solid.motion->IsDynamic()))
+            WakeWithin(solid.changed, solid.meets);
     }
 }
 
-void Simulation::WakeWithin(const Bounds& bounds) {
+void Simulation::WakeWithin(const Bounds& bounds, LayerMask layers, bool wasRagdoll) {
     if (bounds.IsEmpty()) return;
 
-    Space::Get().VisitLeaves(Area{Grown(bounds, Nearby)}, LayerMask::All(), [](Occupant& occupant) {
-        Motion* motion = occupant.isCluster ? nullptr : static_cast<Solid&>(occupant).motion;
-        if (motion) motion->Wake();
+    Space::Get().VisitLeaves(Area{Grown(bounds, Nearby)}, layers, [&](Occupant& occupant) {
+        const Solid* solid = occupant.isCluster ? nullptr : &static_cast<Solid&>(occupant);
+        if (solid && solid->motion && !(wasRagdoll && solid->IsRagdollPart())) solid->motion->Wake();
     });
 }
 
@@ -77,9 +78,16 @@ void Simulation::MoveBodies() {
     // By index: the list grows.
     for (std::size_t index = 0; index < _awake.size(); ++index) WakeNeighbours(*_awake[index]);
 
-    // Parents first, because putting an object somewhere drags its children along.
-    _moving = _awake;
-    std::ranges::stable_sort(_moving, {}, &Motion::Depth);
+    // Parents first, because putting an object somewhere drags its children along. Trees are shallow, and a stable
+    // sort would take memory in every step.
+    _moving.clear();
+    int deepest = 0;
+    for (const Motion* motion : _awake) deepest = std::max(deepest, motion->Depth());
+    for (int depth = 0; depth <= deepest; ++depth) {
+        for (Motion* motion : _awake) {
+            if (motion->Depth() == depth) _moving.push_back(motion);
+        }
+    }
 
     Dynamics& dynamics = Dynamics::Get();
     for (Motion* motion : _moving) motion->BeginStep();
@@ -252,9 +260,9 @@ void Simulation::NoteMove(Motion& motion) {
     _moved.push_back(&motion.body);
 }
 
-void Simulation::NoteDeparture(const Solid& solid) {
+void Simulation::NoteDeparture(const Solid& solid, bool wasRagdollPart) {
     _hasDepartures = true;
-    if (!solid.IsTrigger()) WakeWithin(solid.bounds);
+    if (!solid.IsTrigger()) WakeWithin(solid.bounds, solid.meets, wasRagdollPart);
 }
 
 void Simulation::NoteGlide(Object& object, Vec3 shift, const Quat& turn) {
