@@ -121,12 +121,15 @@ void UIScoreboard::OnEnable() {
 
 void UIScoreboard::OnDisable() {
     QMRoomBehaviour::OnDisable();
+    _afterTap = nullptr;
     CancelDelayedCalls();
 }
 
 void UIScoreboard::OnPointerClick(const PointerEvent&) {
     if (_isStatic) return;
+    std::function<void()> afterTap = std::move(_afterTap);
     if (auto reference = UIReference::Instance()) reference->ShowScoreboard(false);
+    if (afterTap) afterTap();
 }
 
 bool UIScoreboard::ExistPlayerOnList(const Player& player) const {

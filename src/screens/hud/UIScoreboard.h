@@ -56,6 +56,8 @@ public:
     /// Hiding keeps whether it was static.
     void Show(bool active, bool isStatic);
     bool IsStatic() const { return _isStatic; }
+    /// What a tap that closes the live board leads to, until the board next closes.
+    void SetAfterTap(std::function<void()> afterTap) { _afterTap = std::move(afterTap); }
     bool ExistPlayerOnList(const Player& player) const;
     /// Forgets a row that is going.
     void RemoveRow(const UIScoreboardUser& row);
@@ -93,4 +95,5 @@ private:
     bool _botsScoreInstance = false;
     std::vector<Engine::Ref<UIScoreboardUser>> _cachePlayerScoreboard;
     bool _isStatic = false;
+    std::function<void()> _afterTap;
 };

@@ -11,6 +11,7 @@
 #include "player/inventory/SimpleInventoryMobile.h"
 #include "player/weapons/IWeaponReloading.h"
 #include "screens/hud/UIHUDWeaponSlot.h"
+#include "screens/hud/UILeaveBattlePopup.h"
 #include "screens/hud/UIPause.h"
 #include "screens/hud/UIReference.h"
 #include "screens/hud/UIScoreboard.h"
@@ -123,21 +124,61 @@ TEST_F(RoundScreens, OpensTheMenuAtPauseAndClosesItAtTheNextButNeverFromTheRound
     EXPECT_TRUE(Scene::Find<UIPause>()->Owner().IsActive());
 }
 
-TEST_F(RoundScreens, LeavesOnceThroughTheFadeHoweverOftenLeaveIsTapped) {
+TEST_F(RoundScreens, AsksBeforeLeavingAndThenLeavesOnceThroughTheFadeHoweverOftenLeaveIsTapped) {
     Begin(2);
     int menus = 0;
     App::MenuLoaded.Subscribe(&Screens(), [&] { ++menus; });
     auto& menu = *Scene::Find<UISettingPopup>(Inactive::Include);
+    auto& question = *Scene::Find<UILeaveBattlePopup>(Inactive::Include);
+
+    menu.Show();
+    menu.LeaveBattle();
+    RunSeconds(1);
+    EXPECT_TRUE(question.Showing());
+    EXPECT_FALSE(menu.Owner().IsActive());
+    question.OnStay();
+    RunSeconds(1);
+    EXPECT_FALSE(question.Showing());
+    EXPECT_TRUE(menu.Owner().IsActive()) << "staying goes back to the menu";
+    EXPECT_EQ(menus, 0);
 
     menu.LeaveBattle();
+    RunSeconds(0.3);
+    question.OnLeave();
     const Ref<UIImage> fade = &Screens().Owner().FindDescendant("Fade")->Require<UIImage>();
     RunSeconds(0.3);
-    menu.LeaveBattle();
+    question.OnLeave();
     RunSeconds(0.05);
     EXPECT_GT(fade->Alpha(), 0.8f) << "the second tap started the fade again";
     ASSERT_TRUE(RunUntil([&] { return menus > 0; }, 5));
     RunSeconds(1);
     EXPECT_EQ(menus, 1);
+}
+
+TEST_F(RoundScreens, TheMenuComesBackWhenItsScoreboardIsClosedByATapButNotWhenTheRoundClosesIt) {
+    Begin(2);
+    auto& menu = *Scene::Find<UISettingPopup>(Inactive::Include);
+    auto& board = *Scene::Find<UIScoreboard>(Inactive::Include);
+
+    menu.Show();
+    menu.ShowLeardboard();
+    RunFrames();
+    EXPECT_TRUE(board.Owner().IsActive());
+    EXPECT_FALSE(menu.Owner().IsActive());
+    board.OnPointerClick({});
+    RunFrames();
+    EXPECT_FALSE(board.Owner().IsActive());
+    EXPECT_TRUE(menu.Owner().IsActive());
+
+    menu.ShowLeardboard();
+    RunFrames();
+    Screens().ShowScoreboard(false);
+    RunFrames();
+    EXPECT_FALSE(menu.Owner().IsActive());
+    Screens().ShowScoreboard(true, false);
+    board.OnPointerClick({});
+    RunFrames();
+    EXPECT_FALSE(menu.Owner().IsActive()) << "a board that the menu did not open leads back to the round";
 }
 
 TEST_F(RoundScreens, RanksRowsByKillsWithTheLaterMadeAboveOnATie) {
