@@ -6,6 +6,7 @@
 #include "match/room/QMRoomBehaviour.h"
 
 namespace Engine {
+class UIRect;
 class Label;
 class UIImage;
 }  // namespace Engine
@@ -50,6 +51,10 @@ private:
 class UIScoreboard : public QMRoomBehaviour, public IRoomCallback, public Engine::IClickHandler {
 public:
     static constexpr float RefreshInterval = 1;  ///< Seconds.
+    static constexpr float MostResultsScale = 1.5f;
+    static constexpr float ResultsReserve =
+        208;  ///< Canvas units above and below a static board: the scores, the buttons.
+    static constexpr float RowHeight = 28, MostResultsRowHeight = 44;  ///< Canvas units.
 
     static void Describe(Engine::Type<UIScoreboard>& type);
 
@@ -82,6 +87,8 @@ private:
     /// Null, and logged, when the template has no row component.
     UIScoreboardUser* MakeRow(Team team);
     void SortScoreBoard();
+    /// A static board grows into the room that the results leave it, as far as its rows allow.
+    void FitBoard();
     /// Most kills first; among equal kills the row made later.
     static void Order(std::vector<UIScoreboardUser*> rows);
 
@@ -91,6 +98,7 @@ private:
     Engine::Ref<Engine::Object> _liveHint;  ///< Shown with the backdrop.
     Engine::Ref<Engine::Label> _team1Name, _team2Name;
     Engine::Ref<Engine::Object> _team1Panel, _team2Panel;
+    Engine::Ref<Engine::UIRect> _board;
 
     bool _botsScoreInstance = false;
     std::vector<Engine::Ref<UIScoreboardUser>> _cachePlayerScoreboard;

@@ -1,8 +1,10 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIRect.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvents.h"
+#include "engine/render/Screen.h"
 #include "match/bots/AIAgent.h"
 #include "match/bots/combat/HealthScript.h"
 #include "match/modes/AIManager.h"
@@ -179,6 +181,27 @@ TEST_F(RoundScreens, TheMenuComesBackWhenItsScoreboardIsClosedByATapButNotWhenTh
     board.OnPointerClick({});
     RunFrames();
     EXPECT_FALSE(menu.Owner().IsActive()) << "a board that the menu did not open leads back to the round";
+}
+
+TEST_F(RoundScreens, TheResultsBoardGrowsIntoTheScreenAndTheLiveOneStaysCompact) {
+    Begin(2);
+    auto& board = *Scene::Find<UIScoreboard>(Inactive::Include);
+    const auto rowHeight = [&] { return board.Rows().front()->Owner().Require<UIRect>().Height(); };
+    const Object& plate = *board.Owner().FindDescendant("Board");
+
+    Screens().ShowScoreboard(true, true);
+    RunFrames();
+    ASSERT_FALSE(board.Rows().empty());
+    EXPECT_EQ(rowHeight(), UIScoreboard::MostResultsRowHeight);
+    EXPECT_GT(plate.LocalScale().x, 1);
+    const Rect shown = plate.Require<UIRect>().ScreenBounds();
+    EXPECT_GE(shown.min.x, 0);
+    EXPECT_LE(shown.min.x + shown.size.x, static_cast<float>(Screen::Width()) + 0.5f) << "nothing is cut off";
+
+    Screens().ShowScoreboard(true, false);
+    RunFrames();
+    EXPECT_EQ(rowHeight(), UIScoreboard::RowHeight);
+    EXPECT_EQ(plate.LocalScale().x, 1);
 }
 
 TEST_F(RoundScreens, RanksRowsByKillsWithTheLaterMadeAboveOnATie) {
