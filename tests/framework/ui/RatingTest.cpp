@@ -73,7 +73,7 @@ TEST_F(Rating, APoorOneEndsTheAskingAtOnceAndOffersTheFeedbackPage) {
 
     popup->ReportProblem();
     ASSERT_TRUE(Closes());
-    EXPECT_EQ(Toast(), "Thanks for telling us. We read every report.");
+    EXPECT_EQ(Toast(), "Thanks! We read every report.");
     EXPECT_THAT(Links::Opened(), ElementsAre(testing::EndsWith("/feedback")));
     EXPECT_EQ(TimesAsked(), 1);
     EXPECT_FALSE(WasReviewed());
