@@ -173,7 +173,7 @@ void UIScoreboard::FitBoard() {
         return;
     }
 
-    const Vec2 room = Owner().Require<UIRect>().Size() - Vec2(0, ResultsReserve);
+    const Vec2 room = Owner().Require<UIRect>().Size() - Vec2(2 * ResultsMargin, ResultsReserve);
     // Taller rows first, as many as the longer team's column has room for; then the whole board grows.
     const auto count = [](const Object* panel) { return panel ? panel->ChildCount() : 0; };
     const int rows = std::max({count(_team1Panel), count(_team2Panel), 1});

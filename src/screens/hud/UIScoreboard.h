@@ -52,9 +52,9 @@ class UIScoreboard : public QMRoomBehaviour, public IRoomCallback, public Engine
 public:
     static constexpr float RefreshInterval = 1;  ///< Seconds.
     static constexpr float MostResultsScale = 1.5f;
-    static constexpr float ResultsReserve =
-        208;  ///< Canvas units above and below a static board: the scores, the buttons.
-    static constexpr float RowHeight = 28, MostResultsRowHeight = 44;  ///< Canvas units.
+    static constexpr float ResultsReserve = 208;  ///< Canvas units that the results keep above and below a board.
+    static constexpr float ResultsMargin = 24;    ///< Canvas units that a results board keeps from each side.
+    static constexpr float RowHeight = 28, MostResultsRowHeight = 56;  ///< Canvas units.
 
     static void Describe(Engine::Type<UIScoreboard>& type);
 

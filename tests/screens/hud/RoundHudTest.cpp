@@ -196,7 +196,7 @@ TEST_F(RoundScreens, TheResultsBoardGrowsIntoTheScreenAndTheLiveOneStaysCompact)
     EXPECT_GT(plate.LocalScale().x, 1);
     const Rect shown = plate.Require<UIRect>().ScreenBounds();
     EXPECT_GE(shown.min.x, 0);
-    EXPECT_LE(shown.min.x + shown.size.x, static_cast<float>(Screen::Width()) + 0.5f) << "nothing is cut off";
+    EXPECT_LE(shown.Max().x, static_cast<float>(Screen::Width()) + 0.5f) << "nothing is cut off";
 
     Screens().ShowScoreboard(true, false);
     RunFrames();
