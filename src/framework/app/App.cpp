@@ -123,11 +123,15 @@ void App::SetTargetFrameRate(int rate) {
 }
 
 void App::OpenPrivacyPolicy() {
-    Platform::Links::Open(Instance()->_privacyPolicyPage);
+    OpenPage(Instance()->_privacyPolicyPage);
 }
 
 void App::OpenFeedBack() {
-    Platform::Links::Open(Instance()->_feedbackPage);
+    OpenPage(Instance()->_feedbackPage);
+}
+
+void App::OpenPage(const std::string& address) {
+    if (!Platform::Links::Open(address)) PageNotOpened.Raise(address);
 }
 
 bool App::LoadCloudCopy(std::string_view text) {

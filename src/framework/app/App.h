@@ -43,6 +43,8 @@ public:
     static inline Engine::Event<> LevelLoaded;    ///< The level waits for `ActivateScene`.
     static inline Engine::Event<> StartShowLoadingPopupEvent;
     static inline Engine::Event<> EndShowLoadingPopupEvent;
+    /// A page that the device could not open, with its address, so that a screen can show it instead.
+    static inline Engine::Event<const std::string&> PageNotOpened;
 
     static ProfileData& User() { return *Instance()->_userData; }
     static ::Inventory& Inventory();
@@ -95,6 +97,7 @@ public:
 
     static void ShowLoadingPopup(bool show) { (show ? StartShowLoadingPopupEvent : EndShowLoadingPopupEvent).Raise(); }
     static void OnProgress(float value) { Progress.Raise(value); }
+    // Each opens its page in the system's browser, or else raises `PageNotOpened`.
     static void OpenPrivacyPolicy();
     static void OpenFeedBack();
     /// There are no privileges to unlock in a released game.
@@ -111,6 +114,8 @@ public:
     bool LoadCloudCopy(std::string_view text);
 
 private:
+    static void OpenPage(const std::string& address);
+
     void OnCreate() override;
     void LoadSettings();
     void ChooseLanguage() const;

@@ -65,6 +65,7 @@ void UIControl::OnCreate() {
     for (UIScreen* screen : _screens) {
         if (screen) Register(*screen);
     }
+    ShowPagesNotOpened();
 }
 
 void UIControl::OnFrame() {

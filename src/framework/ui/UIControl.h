@@ -67,6 +67,8 @@ private:
 
     void Register(UIScreen& screen);
     void Enter(UIScreen& screen);
+    /// A page that the device could not open shows its address in the menu's popup instead.
+    void ShowPagesNotOpened();
     Engine::Sequence StartSequence();
     /// The start sequence's ad step on the first menu entry of the process: a rectangle ad or promotion, if there is
     /// one.

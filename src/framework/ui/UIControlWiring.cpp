@@ -12,6 +12,7 @@
 #include "progression/store/StoreItemPackData.h"
 #include "screens/menu/UIExitGamePopup.h"
 #include "screens/menu/UIFadeScreen.h"
+#include "screens/menu/UILinkPopup.h"
 #include "screens/meta/UIBuyItemThanks.h"
 #include "screens/meta/UIDailyBonusPopup.h"
 #include "screens/meta/UIVideoBonusPopup.h"
@@ -34,6 +35,12 @@ bool SplashAdWanted() {
 
 void UIControl::ShowQuitGame() {
     ShowPopup<UIExitGamePopup>();
+}
+
+void UIControl::ShowPagesNotOpened() {
+    App::PageNotOpened.Subscribe(this, [this](const std::string& address) {
+        if (auto* popup = GetPopup<UILinkPopup>()) popup->ShowAddress(address);
+    });
 }
 
 void UIControl::ShowThanks(StoreItemPackData* pack) {

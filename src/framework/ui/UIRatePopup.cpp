@@ -5,6 +5,7 @@
 #include "framework/core/utilities/ObjectExtensions.h"
 #include "framework/ui/AppRater.h"
 #include "platform/Review.h"
+#include "screens/menu/UIPopupMessage.h"
 
 using namespace Engine;
 
@@ -59,6 +60,7 @@ void UIRatePopup::OnRateClicked() {
 void UIRatePopup::ReportProblem() {
     AppRater::SendMail();
     Dismiss();
+    UIPopupMessage::ShowKey("rate_report_thanks");
 }
 
 void UIRatePopup::CloseReview() {
@@ -66,6 +68,7 @@ void UIRatePopup::CloseReview() {
     App::ShowLoadingPopup(false);
     SetDialogShown(true);
     Dismiss();
+    UIPopupMessage::ShowKey("rate_thanks");
 }
 
 void UIRatePopup::ShowReportPage(bool shown) {

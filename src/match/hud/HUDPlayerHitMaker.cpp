@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweener.h"
+#include "match/modes/EventHandler.h"
 
 using namespace Engine;
 
@@ -22,10 +23,17 @@ void HUDPlayerHitMaker::Describe(Type<HUDPlayerHitMaker>& type) {
 
 void HUDPlayerHitMaker::OnCreate() {
     _instance = this;
+    EventHandler::OnLocalPlayerDeath.Subscribe(this, [this] { ClearMarks(); });
 }
 
 void HUDPlayerHitMaker::OnDestroy() {
+    EventHandler::OnLocalPlayerDeath.Unsubscribe(this);
     if (_instance == this) _instance = nullptr;
+}
+
+void HUDPlayerHitMaker::ClearMarks() {
+    Object& marks = _parent ? *_parent : Owner();
+    for (int index = 0; index < marks.ChildCount(); ++index) Destroy(marks.Child(index));
 }
 
 void HUDPlayerHitMaker::CreateHitMarkerObject(Object* player, Object* attacker, bool killed) {

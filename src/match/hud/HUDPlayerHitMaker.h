@@ -35,6 +35,8 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    /// A death ends the marks of the life it ended: the camera no longer looks the way that they point.
+    void ClearMarks();
 
     static inline Engine::Ref<HUDPlayerHitMaker> _instance;
 

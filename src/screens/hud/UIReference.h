@@ -17,6 +17,7 @@ public:
 
     UIFadeScreen* FadeScreen() const { return _fadeScreen.Get(); }
     UITeamDeathMatch* TeamDeathMatch() const { return _teamDeathMatch.Get(); }
+    UIScoreboard* Scoreboard() const { return _scoreboard.Get(); }
 
     void ShowScoreboard(bool active) { ShowScoreboard(active, false); }
     /// A static board is a snapshot for the results: it neither ticks, nor colours the dead, nor closes at a tap.

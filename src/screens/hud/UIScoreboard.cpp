@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Label.h"
 #include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIRect.h"
 #include "engine/core/Format.h"
 #include "engine/input/Input.h"
 #include "match/modes/Flags.h"
@@ -92,6 +93,7 @@ void UIScoreboard::Describe(Type<UIScoreboard>& type) {
         .Field("team2Name", &UIScoreboard::_team2Name)
         .Field("team1Panel", &UIScoreboard::_team1Panel)
         .Field("team2Panel", &UIScoreboard::_team2Panel)
+        .Field("board", &UIScoreboard::_board)
         .Readout("isStatic", &UIScoreboard::_isStatic)
         .Readout("botsScoreInstance", &UIScoreboard::_botsScoreInstance);
 }
@@ -121,12 +123,15 @@ void UIScoreboard::OnEnable() {
 
 void UIScoreboard::OnDisable() {
     QMRoomBehaviour::OnDisable();
+    _afterTap = nullptr;
     CancelDelayedCalls();
 }
 
 void UIScoreboard::OnPointerClick(const PointerEvent&) {
     if (_isStatic) return;
+    std::function<void()> afterTap = std::move(_afterTap);
     if (auto reference = UIReference::Instance()) reference->ShowScoreboard(false);
+    if (afterTap) afterTap();
 }
 
 bool UIScoreboard::ExistPlayerOnList(const Player& player) const {
@@ -155,6 +160,32 @@ void UIScoreboard::UpdateScoreboard() {
     }
     UpdateBotScoreboard();
     if (_sortScoreBoard) SortScoreBoard();
+    FitBoard();
+}
+
+void UIScoreboard::FitBoard() {
+    if (!_board) return;
+    _board->Owner().SetLocalScale(Vec3(1));
+    if (!_isStatic) {
+        for (UIScoreboardUser* row : _cachePlayerScoreboard) {
+            if (row) row->Owner().Require<UIRect>().SetHeight(RowHeight);
+        }
+        return;
+    }
+
+    const Vec2 room = Owner().Require<UIRect>().Size() - Vec2(2 * ResultsMargin, ResultsReserve);
+    // Taller rows first, as many as the longer team's column has room for; then the whole board grows.
+    const auto count = [](const Object* panel) { return panel ? panel->ChildCount() : 0; };
+    const int rows = std::max({count(_team1Panel), count(_team2Panel), 1});
+    const float spare = room.y - (_board->Size().y - static_cast<float>(rows) * RowHeight);
+    const float height = std::clamp(std::floor(spare / static_cast<float>(rows)), RowHeight, MostResultsRowHeight);
+    for (UIScoreboardUser* row : _cachePlayerScoreboard) {
+        if (row) row->Owner().Require<UIRect>().SetHeight(height);
+    }
+    const Vec2 size = _board->Size();
+    if (size.x <= 0 || size.y <= 0) return;
+    const float scale = std::clamp(std::min(room.x / size.x, room.y / size.y), 1.0f, MostResultsScale);
+    _board->Owner().SetLocalScale(Vec3(scale, scale, 1));
 }
 
 void UIScoreboard::UpdateBotScoreboard() {

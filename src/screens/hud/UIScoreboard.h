@@ -6,6 +6,7 @@
 #include "match/room/QMRoomBehaviour.h"
 
 namespace Engine {
+class UIRect;
 class Label;
 class UIImage;
 }  // namespace Engine
@@ -50,12 +51,18 @@ private:
 class UIScoreboard : public QMRoomBehaviour, public IRoomCallback, public Engine::IClickHandler {
 public:
     static constexpr float RefreshInterval = 1;  ///< Seconds.
+    static constexpr float MostResultsScale = 1.5f;
+    static constexpr float ResultsReserve = 208;  ///< Canvas units that the results keep above and below a board.
+    static constexpr float ResultsMargin = 24;    ///< Canvas units that a results board keeps from each side.
+    static constexpr float RowHeight = 28, MostResultsRowHeight = 56;  ///< Canvas units.
 
     static void Describe(Engine::Type<UIScoreboard>& type);
 
     /// Hiding keeps whether it was static.
     void Show(bool active, bool isStatic);
     bool IsStatic() const { return _isStatic; }
+    /// What a tap that closes the live board leads to, until the board next closes.
+    void SetAfterTap(std::function<void()> afterTap) { _afterTap = std::move(afterTap); }
     bool ExistPlayerOnList(const Player& player) const;
     /// Forgets a row that is going.
     void RemoveRow(const UIScoreboardUser& row);
@@ -80,6 +87,8 @@ private:
     /// Null, and logged, when the template has no row component.
     UIScoreboardUser* MakeRow(Team team);
     void SortScoreBoard();
+    /// A static board grows into the room that the results leave it, as far as its rows allow.
+    void FitBoard();
     /// Most kills first; among equal kills the row made later.
     static void Order(std::vector<UIScoreboardUser*> rows);
 
@@ -89,8 +98,10 @@ private:
     Engine::Ref<Engine::Object> _liveHint;  ///< Shown with the backdrop.
     Engine::Ref<Engine::Label> _team1Name, _team2Name;
     Engine::Ref<Engine::Object> _team1Panel, _team2Panel;
+    Engine::Ref<Engine::UIRect> _board;
 
     bool _botsScoreInstance = false;
     std::vector<Engine::Ref<UIScoreboardUser>> _cachePlayerScoreboard;
     bool _isStatic = false;
+    std::function<void()> _afterTap;
 };

@@ -3,14 +3,17 @@
 #include "engine/input/Input.h"
 #include "match/modes/GameManagerMultiPlayer.h"
 #include "player/controller/Names.h"
+#include "screens/hud/UILeaveBattlePopup.h"
 #include "screens/hud/UIReference.h"
+#include "screens/hud/UIScoreboard.h"
 
 using namespace Engine;
 
 REGISTER_TYPE(UISettingPopup);
 
 void UISettingPopup::Describe(Type<UISettingPopup>& type) {
-    type.Method("Show", &UISettingPopup::Show)
+    type.Field("leaveQuestion", &UISettingPopup::_leaveQuestion)
+        .Method("Show", &UISettingPopup::Show)
         .Method("Hide", &UISettingPopup::Hide)
         .Method("ShowLeardboard", &UISettingPopup::ShowLeardboard)
         .Method("ShowSetting", &UISettingPopup::ShowSetting)
@@ -30,8 +33,16 @@ void UISettingPopup::OnFrame() {
 }
 
 void UISettingPopup::ShowLeardboard() {
-    if (auto reference = UIReference::Instance()) reference->ShowScoreboard(true, false);
     Hide();
+    auto reference = UIReference::Instance();
+    if (!reference) return;
+
+    reference->ShowScoreboard(true, false);
+    if (UIScoreboard* board = reference->Scoreboard()) {
+        board->SetAfterTap([menu = Ref<UISettingPopup>(this)] {
+            if (menu) menu->Show();
+        });
+    }
 }
 
 void UISettingPopup::ShowSetting() {
@@ -40,6 +51,7 @@ void UISettingPopup::ShowSetting() {
 }
 
 void UISettingPopup::LeaveBattle() {
-    if (auto match = GameManagerMultiPlayer::Instance()) match->Leave();
     Hide();
+    if (_leaveQuestion) return _leaveQuestion->Show();
+    if (auto match = GameManagerMultiPlayer::Instance()) match->Leave();
 }

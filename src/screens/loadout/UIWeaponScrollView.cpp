@@ -106,6 +106,19 @@ void UIWeaponScrollView::Build() {
 void UIWeaponScrollView::Scroll(float x) {
     if (!_canScroll || _cells.empty()) return;
 
+    _glideLeft = 0;
+    Move(x);
+    _moveX = x;
+}
+
+void UIWeaponScrollView::OnScrollButton(float direction) {
+    if (!_canScroll || _cells.empty() || direction == 0 || !_templateRect) return;
+
+    _moveX = 0;
+    _glideLeft += std::copysign(_templateRect->Size().x + _spacing, direction);
+}
+
+void UIWeaponScrollView::Move(float x) {
     int moved = 0;
     for (UIWeaponCell* cell : _cells) {
         if (moved++ >= MostCardsMoved) break;
@@ -118,11 +131,18 @@ void UIWeaponScrollView::Scroll(float x) {
         _cells.back()->SetRight(_cells.front()->Left() - _spacing);
         _cells.splice(_cells.begin(), _cells, std::prev(_cells.end()));
     }
-    _moveX = x;
 }
 
 void UIWeaponScrollView::OnFrame() {
-    if (_isDrag || !_canScroll || std::abs(_moveX) <= RestingStep) return;
+    if (_isDrag || !_canScroll) return;
+    if (_glideLeft != 0) {
+        float step = _glideLeft * (1 - std::exp(-Time::Delta() * _friction));
+        if (std::abs(_glideLeft - step) <= RestingStep) step = _glideLeft;
+        _glideLeft -= step;
+        Move(step);
+        return;
+    }
+    if (std::abs(_moveX) <= RestingStep) return;
 
     _moveX = Math::Lerp(_moveX, 0.f, Math::Clamp01(Time::Delta() * _friction));
     Scroll(_moveX);
@@ -131,6 +151,7 @@ void UIWeaponScrollView::OnFrame() {
 void UIWeaponScrollView::OnBeginDrag(const PointerEvent&) {
     _isDrag = true;
     _moveX = 0;
+    _glideLeft = 0;
 }
 
 void UIWeaponScrollView::SelectCurrentWeapon() {

@@ -28,8 +28,8 @@ public:
 
     /// Moves the strip to the right by this many canvas units.
     void Scroll(float x);
-    /// An arrow: one step, which momentum then carries on.
-    void OnScrollButton(float x) { Scroll(x); }
+    /// An arrow: the strip glides one card's width and spacing in the sign's direction, at any frame rate.
+    void OnScrollButton(float direction);
     void Equip();
     void OnBuySoftCurrency();
     void OnBuyHardCurrency();
@@ -51,6 +51,8 @@ private:
     void OnDestroy() override;
 
     void Build();
+    /// Shifts the cards, wrapping the one that left at one end round to the other.
+    void Move(float x);
     void SelectCurrentWeapon();
     void OnSelectedWeaponCell(UIWeaponCell& cell);
     void UpdateUI();
@@ -72,6 +74,7 @@ private:
     std::map<const WeaponData*, Engine::Ref<UIWeaponCell>> _weaponToCells;
     bool _isDrag = false;
     float _moveX = 0;
+    float _glideLeft = 0;  ///< Canvas units an arrow still has to move the strip.
     bool _canScroll = false;
     Engine::Ref<WeaponData> _currentSelectedWeapon;
 };

@@ -6,6 +6,8 @@
 #include "engine/tween/Tweens.h"
 #include "framework/app/App.h"
 #include "progression/profile/ProfileData.h"
+#include "progression/regions/RegionData.h"
+#include "screens/menu/UIMapCells.h"
 
 using namespace Engine;
 using QMFramework::App;
@@ -38,7 +40,7 @@ void UIHomeCompainPin::UpdaeUI() {
 
     const float progress = Progress(*region);
     _progressSlider->SetFillAmount(progress);
-    _progressValue->SetText(Format("{0:N0}%", progress * 100));
+    _progressValue->SetText(LevelOfRegionText(*region));
     ShowThumbnail(region->Number());
 }
 

@@ -70,7 +70,10 @@ void UILoading::OnStep1() {
     _step2Object->SetActive(false);
     _step1Duration = Random::Range(_step1MinDuration, _step1MaxDuration);
     _step1Title->SetText(Format(_step1TitleString.Text(), _step1Duration / 60, _step1Duration % 60));
-    if (MissionSelected())
+    // A mission waits for nobody, so it shows neither a search's clock nor an estimate.
+    const bool mission = MissionSelected();
+    _timeText->Owner().SetActive(!mission);
+    if (mission)
         for (const LoadingMissionText& text : _missionTexts)
             if (text.label) text.label->SetKey(text.key.key);
     Start(FindBattle());

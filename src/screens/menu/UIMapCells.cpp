@@ -18,6 +18,11 @@
 using namespace Engine;
 using QMFramework::App;
 
+std::string LevelOfRegionText(const RegionData& region) {
+    const int total = std::max(region.TotalLevel(), 1);
+    return Format(Localization::Text("map_level_of"), std::clamp(region.CurrentLevel() + 1, 1, total), total);
+}
+
 REGISTER_TYPE(UIMapCell);
 REGISTER_TYPE(UIMapLevelCell);
 REGISTER_TYPE(UIMapLevelList);
@@ -97,7 +102,7 @@ void UIMapCell::UpdateUI() {
         const int last = _region->TotalLevel() - 1;
         const float done = last > 0 ? static_cast<float>(_region->CurrentLevel()) / static_cast<float>(last) : 1;
         _progressSlider->SetFillAmount(done);
-        _progressValue->SetText(Format("{0:N0}%", done * 100));
+        _progressValue->SetText(LevelOfRegionText(*_region));
     } else if (App::Ads().CanShowIncentivizedVideo()) {
         _lockedText->Owner().SetActive(false);
         _videoUnlockObj->SetActive(true);

@@ -13,6 +13,9 @@ class UIImage;
 }  // namespace Engine
 class RegionData;
 
+/// "Level 2 of 40": the region's level to play next, or its last once all are won.
+std::string LevelOfRegionText(const RegionData& region);
+
 /// One level of a region, as its button on the map shows it.
 struct LevelData {
     LevelData(RegionData* region, int level) : Region(region), Level(level) {}

@@ -34,6 +34,14 @@ void ItemCards::Add(const PackItem& entry) {
     Object* original = Template(entry);
     if (!original || !_itemRoot) return;
 
+    // One item has one card, however often it was found.
+    for (UICaseOpenPickItem* card : _uiPackItems) {
+        if (!card || card->Item() != entry.Item()) continue;
+        card->Join(entry);
+        QMFramework::SoundManager::PlayClip(_itemCreatedClip);
+        return;
+    }
+
     Object& card = Instantiate(*original, _itemRoot);
     card.SetActive(true);
     auto* view = card.Find<UICaseOpenPickItem>();

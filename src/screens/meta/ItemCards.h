@@ -15,7 +15,7 @@ public:
     float Interval() const { return _itemInterval; }
     const std::vector<Engine::Ref<UICaseOpenPickItem>>& Cards() const { return _uiPackItems; }
 
-    /// Adds its card, if its kind has one.
+    /// Adds its card, if its kind has one; an item that already has a card adds its amount to it.
     void Add(const PackItem& entry);
     void StartEffects() const;
     /// Destroys every card, last first.

@@ -27,9 +27,16 @@ void UICaseOpenPickItem::Describe(Type<UICaseOpenPickItem>& type) {
         .Readout("sliderTo", &UICaseOpenPickItem::_sliderTo);
 }
 
+void UICaseOpenPickItem::Join(const PackItem& entry) {
+    if (entry.Item() != _item) return;
+    Set(PackItem(_item, _amount + entry.Amount()));
+}
+
 void UICaseOpenPickItem::Set(const PackItem& entry) {
+    _item = entry.Item();
+    _amount = entry.Amount();
     if (_txtTitle) _txtTitle->SetText(entry.Item()->Title());
-    if (_txtAmount) _txtAmount->SetText(std::to_string(entry.Amount()));
+    if (_txtAmount) _txtAmount->SetText(std::to_string(_amount));
 
     if (const auto* weapon = dynamic_cast<const WeaponData*>(entry.Item()); weapon && _icon) {
         _icon->SetSprite(weapon->Thumbnail());
@@ -43,7 +50,7 @@ void UICaseOpenPickItem::Set(const PackItem& entry) {
     const int held = chips->Amount(), most = chips->MaxQuantity();
     _sliderObject->SetActive(true);
     if (_slider) _slider->SetFillAmount(most > 0 ? static_cast<float>(held) / static_cast<float>(most) : 0);
-    _sliderFrom = held - entry.Amount();
+    _sliderFrom = held - _amount;
     _sliderTo = held;
     if (_slider2) {
         _slider2->SetRange(0, static_cast<float>(most));

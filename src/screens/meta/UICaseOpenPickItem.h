@@ -8,6 +8,7 @@ class Slider;
 class UIGroup;
 class UIImage;
 }  // namespace Engine
+class ItemData;
 class PackItem;
 
 /// A card of one item that the player has just received. A card of weapon chips also fills a bar from the chips held
@@ -17,6 +18,9 @@ public:
     static void Describe(Engine::Type<UICaseOpenPickItem>& type);
 
     void Set(const PackItem& entry);
+    /// Another find of the same item, counted on this card.
+    void Join(const PackItem& entry);
+    ItemData* Item() const { return _item; }
     /// Fades the chips' bar in, and then fills it.
     void StartEffect();
 
@@ -31,4 +35,6 @@ private:
     float _lerpStartDelay = 2;  ///< Seconds of the fade before the fill.
     float _lerpDuration = 0;    ///< Seconds of the fill.
     int _sliderFrom = 0, _sliderTo = 0;
+    ItemData* _item = nullptr;  ///< A catalogue item, which lives as long as the game.
+    int _amount = 0;            ///< Of all the finds on this card.
 };

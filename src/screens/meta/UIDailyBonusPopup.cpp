@@ -28,6 +28,13 @@ REGISTER_TYPE(UIDailyBonusWindow);
 
 namespace {
 
+/// The time to the next prize; or, once that has passed, the text that says the prize waits for the next launch.
+std::string WaitText(TimeSpan left, const std::string& timerKey, const std::string& nextSessionKey) {
+    if (left <= TimeSpan() && !nextSessionKey.empty()) return Localization::Text(nextSessionKey);
+    const TimeSpan shown = left > TimeSpan() ? left : TimeSpan();
+    return Format(Localization::Text(timerKey), TimeSpanExtensions::FormatTimeSpan2(shown));
+}
+
 constexpr float TimerSeconds = 1;
 
 }  // namespace
@@ -67,6 +74,9 @@ void UIDailyBonusPopup::Describe(Type<UIDailyBonusPopup>& type) {
         .Field("buyItemThanks", &UIDailyBonusPopup::_buyItemThanks)
         .Field("openCasePopup", &UIDailyBonusPopup::_openCasePopup)
         .Field("collectButton", &UIDailyBonusPopup::_collectButton)
+        .Field("waitText", &UIDailyBonusPopup::_waitText)
+        .Field("timerString", &UIDailyBonusPopup::_timerString)
+        .Field("nextSessionString", &UIDailyBonusPopup::_nextSessionString)
         .Method("OnCollect", &UIDailyBonusPopup::OnCollect);
 }
 
@@ -89,6 +99,10 @@ void UIDailyBonusPopup::UpdateUI() const {
         card->SetRandomItem(week[static_cast<std::size_t>(index)].RandomItem());
     }
     if (_collectButton) _collectButton->SetInteractable(bonus.CanGetPrize());
+    if (_waitText) {
+        _waitText->Owner().SetActive(!bonus.CanGetPrize());
+        _waitText->SetText(WaitText(bonus.NextPrizeDate() - AppDateTime::UtcNow(), _timerString, _nextSessionString));
+    }
 }
 
 void UIDailyBonusPopup::OnCollect() {
@@ -191,13 +205,7 @@ Sequence UIDailyPin::UpdateTimerCortine() {
 }
 
 void UIDailyPin::UpdateTimer(TimeSpan left) const {
-    if (!_remianTimer) return;
-
-    if (left <= TimeSpan() && !_nextSessionString.empty())
-        return _remianTimer->SetText(Localization::Text(_nextSessionString));
-
-    const TimeSpan shown = left > TimeSpan() ? left : TimeSpan();
-    _remianTimer->SetText(Format(Localization::Text(_timerString), TimeSpanExtensions::FormatTimeSpan2(shown)));
+    if (_remianTimer) _remianTimer->SetText(WaitText(left, _timerString, _nextSessionString));
 }
 
 void UIDailyPin::OnClicked() const {

@@ -53,6 +53,9 @@ private:
     Engine::Ref<UIBuyItemThanks> _buyItemThanks;
     Engine::Ref<UIOpenCasesPopup> _openCasePopup;
     Engine::Ref<Engine::Control> _collectButton;  ///< Looks disabled while no prize is due; may be unset.
+    Engine::Ref<Engine::Label> _waitText;         ///< When the next prize comes, while none is due; may be unset.
+    std::string _timerString = "daily_next_in";   ///< A text key: {0} the time left.
+    std::string _nextSessionString;               ///< A text key for a prize that waits for the next launch.
 };
 
 /// The window that the daily-prize screen adds to the home's: it opens the week's popup, and goes back once that

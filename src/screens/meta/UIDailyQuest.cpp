@@ -156,6 +156,8 @@ void UIDailyQuestInfoPopup::Describe(Type<UIDailyQuestInfoPopup>& type) {
         .Field("descText", &UIDailyQuestInfoPopup::_descText)
         .Field("progressText", &UIDailyQuestInfoPopup::_progressText)
         .Field("progressString", &UIDailyQuestInfoPopup::_progressString)
+        .Field("countText", &UIDailyQuestInfoPopup::_countText)
+        .Field("countString", &UIDailyQuestInfoPopup::_countString)
         .Field("rewardIcon", &UIDailyQuestInfoPopup::_rewardIcon)
         .Field("rewardTx", &UIDailyQuestInfoPopup::_rewardTx)
         .Field("indicator", &UIDailyQuestInfoPopup::_indicator)
@@ -170,6 +172,10 @@ void UIDailyQuestInfoPopup::UpdateUI() {
     if (!quest || quests.CompletedToday()) return Dismiss();
 
     if (_descText) _descText->SetText(quest->QuestDescription());
+    if (_countText) {
+        _countText->SetText(
+            Format(Localization::Text(_countString), quest->CompletedAmount(), quest->RequiredAmount()));
+    }
     if (const StoreRandomItemPackData* reward = quests.CurrentReward()) {
         if (_rewardIcon) _rewardIcon->SetSprite(reward->Thumbnail());
         if (_rewardTx) _rewardTx->SetColor(reward->TitleColor());

@@ -76,6 +76,8 @@ private:
 
     Engine::Ref<Engine::Label> _descText, _progressText;
     std::string _progressString;  ///< A text key: {0} hours, {1} minutes, {2} seconds.
+    Engine::Ref<Engine::Label> _countText;
+    std::string _countString;  ///< A text key: {0} done of {1}.
     Engine::Ref<Engine::UIImage> _rewardIcon;
     Engine::Ref<Engine::Label> _rewardTx;
     Engine::Ref<Engine::Object> _indicator;

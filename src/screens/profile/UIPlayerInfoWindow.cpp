@@ -50,6 +50,7 @@ void UIPlayerInfoWindow::Describe(Type<UIPlayerInfoWindow>& type) {
         .Readout("copied", &UIPlayerInfoWindow::_copied)
         .Method("UpdateUI", &UIPlayerInfoWindow::UpdateUI)
         .Method("OnEndEditorName", &UIPlayerInfoWindow::OnEndEditorName)
+        .Method("OnEditName", &UIPlayerInfoWindow::OnEditName)
         .Method("OnCopyClicked", &UIPlayerInfoWindow::OnCopyClicked)
         .Method("OnChangeAvatar", &UIPlayerInfoWindow::OnChangeAvatar)
         .Method("OnGameServicesConnect", &UIPlayerInfoWindow::OnGameServicesConnect);
@@ -80,7 +81,7 @@ void UIPlayerInfoWindow::UpdateUI() {
     SetText(_txtId, profile.Id().empty() ? App::Instance()->UserId() : profile.Id());
     if (_inputName) _inputName->SetText(profile.DisplayName());
     if (_imgAvater) _imgAvater->SetSprite(profile.Avatar());
-    SetText(_txtNameLenght, fmt::format("{}/{}", Utf8::Decode(profile.DisplayName()).size(), NameLimit));
+    OnEditName(profile.DisplayName());
     if (_copiedObject) _copiedObject->SetActive(_copied);
     if (_txtGameServices) {
         _txtGameServices->SetText((App::SocialManager().Signed() ? _signOutKey : _signInKey).Text());
@@ -114,6 +115,10 @@ void UIPlayerInfoWindow::ShowStatistics() {
     SetText(_quaKillsValue, std::to_string(statistics.FourKills()));
     SetText(_pentaKillsValue, std::to_string(statistics.FiveKills()));
     SetText(_rampageValue, std::to_string(statistics.SixKills()));
+}
+
+void UIPlayerInfoWindow::OnEditName(const std::string& name) {
+    SetText(_txtNameLenght, fmt::format("{}/{}", Utf8::Decode(name).size(), NameLimit));
 }
 
 void UIPlayerInfoWindow::OnEndEditorName(const std::string& name) {

@@ -23,6 +23,8 @@ public:
     void UpdateUI();
     /// An empty name shows the stored one again; any other is sent to the backend.
     void OnEndEditorName(const std::string& name);
+    /// The counter follows the name as it is typed.
+    void OnEditName(const std::string& name);
     void OnCopyClicked();
     void OnChangeAvatar();
     /// Signs in, or offers to sign out.

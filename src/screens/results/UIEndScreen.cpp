@@ -242,10 +242,11 @@ bool UIEndScreen::AnnounceUnlock() {
 std::optional<float> UIEndScreen::TakeStep() {
     switch (_actionIndex) {
         case 0:
+            // What follows the card comes after it, not over it.
+            if (_panel) _panel->SetActive(false);
             if (AnnounceUnlock()) return std::nullopt;
             return QuickStep;
         case 1:
-            if (_panel) _panel->SetActive(false);
             if (std::optional<VideoGift> gift = App::Offers().VideoBonus().GetGift(); gift && _videoBonusPopup) {
                 _videoBonusPopup->Show(*gift, [this](UIPopupWindow&) { Start(EndAction(PopupStep)); });
                 return std::nullopt;

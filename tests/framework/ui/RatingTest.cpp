@@ -1,3 +1,4 @@
+#include "engine/canvas/Label.h"
 #include "engine/canvas/controls/Button.h"
 #include "framework/app/App.h"
 #include "framework/ui/AppRater.h"
@@ -40,6 +41,11 @@ protected:
     }
     static int TimesAsked() { return KeyValueStore::GetInt(AppRater::SaveTag::AskedForRating); }
     static bool WasReviewed() { return Disk::Exists(Home::ServicesFolder() / "reviews.txt"); }
+    /// The menu's toast, if it is up.
+    static std::string Toast() {
+        const Object* content = Scene::FindNamed("Toast")->FindDescendant("Content");
+        return content && content->IsActiveInScene() ? content->FindDescendant("Message")->Require<Label>().Text() : "";
+    }
 
     Ref<UIRatePopup> popup;
     std::vector<bool> loading;
@@ -67,6 +73,7 @@ TEST_F(Rating, APoorOneEndsTheAskingAtOnceAndOffersTheFeedbackPage) {
 
     popup->ReportProblem();
     ASSERT_TRUE(Closes());
+    EXPECT_EQ(Toast(), "Thanks! We read every report.");
     EXPECT_THAT(Links::Opened(), ElementsAre(testing::EndsWith("/feedback")));
     EXPECT_EQ(TimesAsked(), 1);
     EXPECT_FALSE(WasReviewed());
@@ -85,6 +92,7 @@ TEST_F(Rating, AGoodOneGoesToTheStoreAndClosesWhetherOrNotItAnswers) {
     Rate(4);
     EXPECT_FALSE(Part("Dialog").IsActive());
     ASSERT_TRUE(Closes());
+    EXPECT_EQ(Toast(), "Thanks for your rating!");
     EXPECT_TRUE(WasReviewed() && Part("Dialog").IsActive());
     EXPECT_THAT(loading, ElementsAre(true, false, true, false));
     EXPECT_EQ(TimesAsked(), 2);

@@ -293,8 +293,8 @@ TEST_F(RoundHud, MarksEachHitTowardsTheShooterAndShowsTheHealth) {
     PlayerHealth().TakeDamage(DamageData{.Damage = 10'000, .From = shooter->Name, .SourceActor = shooter});
     ASSERT_EQ(marks.Children().size(), 2u);
     EXPECT_EQ(marks.Children()[1]->Name(), "KilledMarker");
-    RunSeconds(3);
-    EXPECT_TRUE(marks.Children().empty()) << "each mark goes by itself";
+    RunSeconds(1);
+    EXPECT_TRUE(marks.Children().empty()) << "the death cleared the earlier mark, and the fatal one is brief";
 }
 
 TEST_F(RoundHud, ShowsATeamMatesNameOnlyNearTheMiddleOfTheView) {

@@ -1,4 +1,5 @@
 #include "engine/canvas/Label.h"
+#include "engine/canvas/UIGroup.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/input/Input.h"
 #include "framework/core/utilities/BigNumberFormatter.h"
@@ -98,6 +99,28 @@ TEST_F(Mission, TheEndScreenFliesTheCoinTalentsBonusIntoTheTotal) {
     EXPECT_FALSE(screen.FindDescendant("TalentBonus")->IsActive()) << "it has landed";
     EXPECT_EQ(screen.FindDescendant("TotalValue")->Require<Label>().Text(),
               QMFramework::IntFormattingExtension::FormattedString(mission.Reward() + mission.TalentReward()));
+}
+
+TEST_F(Mission, TheEndScreenShowsItsTotalAfterItsLinesAndClearsTheCardBeforeWhatFollows) {
+    GameManager& mission = Begin();
+    for (int kill = 0; kill < 5; ++kill) KillOne(mission, false);
+    Play("until CloseAd 15\ntap CloseAd\nuntil WonTitle 10");
+
+    UIEndScreen& end = *Scene::Find<UIEndScreen>();
+    const auto alpha = [&](std::string_view part) {
+        return Ref(end.Owner().FindDescendant(part))->Require<UIGroup>().Alpha();
+    };
+    EXPECT_LT(alpha("Total"), 0.01f) << "the total waits for the lines";
+    for (int frame = 0; frame < 600 && alpha("CoinsLine") < 1; ++frame) {
+        EXPECT_LT(alpha("Total"), 0.01f);
+        RunFrames();
+    }
+    RunSeconds(1);
+    EXPECT_EQ(alpha("Total"), 1);
+
+    end.OnContinue();
+    RunSeconds(0.15);
+    EXPECT_FALSE(end.Owner().FindDescendant("Panel")->IsActive());
 }
 
 TEST_F(Mission, TheNextLevelIsOpenAfterARestart) {

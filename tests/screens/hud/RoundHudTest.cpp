@@ -1,8 +1,10 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIRect.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvents.h"
+#include "engine/render/Screen.h"
 #include "match/bots/AIAgent.h"
 #include "match/bots/combat/HealthScript.h"
 #include "match/modes/AIManager.h"
@@ -13,6 +15,7 @@
 #include "progression/powerups/PowerupData.h"
 #include "progression/powerups/UIBuyPowerupPopup.h"
 #include "screens/hud/UIHUDWeaponSlot.h"
+#include "screens/hud/UILeaveBattlePopup.h"
 #include "screens/hud/UIPause.h"
 #include "screens/hud/UIReference.h"
 #include "screens/hud/UIScoreboard.h"
@@ -127,21 +130,82 @@ TEST_F(RoundScreens, OpensTheMenuAtPauseAndClosesItAtTheNextButNeverFromTheRound
     EXPECT_TRUE(Scene::Find<UIPause>()->Owner().IsActive());
 }
 
-TEST_F(RoundScreens, LeavesOnceThroughTheFadeHoweverOftenLeaveIsTapped) {
+TEST_F(RoundScreens, AsksBeforeLeavingAndThenLeavesOnceThroughTheFadeHoweverOftenLeaveIsTapped) {
     Begin(2);
     int menus = 0;
     App::MenuLoaded.Subscribe(&Screens(), [&] { ++menus; });
     auto& menu = *Scene::Find<UISettingPopup>(Inactive::Include);
+    auto& question = *Scene::Find<UILeaveBattlePopup>(Inactive::Include);
+
+    menu.Show();
+    menu.LeaveBattle();
+    RunSeconds(1);
+    EXPECT_TRUE(question.Showing());
+    EXPECT_FALSE(menu.Owner().IsActive());
+    question.OnStay();
+    RunSeconds(1);
+    EXPECT_FALSE(question.Showing());
+    EXPECT_TRUE(menu.Owner().IsActive()) << "staying goes back to the menu";
+    EXPECT_EQ(menus, 0);
 
     menu.LeaveBattle();
+    RunSeconds(0.3);
+    question.OnLeave();
     const Ref<UIImage> fade = &Screens().Owner().FindDescendant("Fade")->Require<UIImage>();
     RunSeconds(0.3);
-    menu.LeaveBattle();
+    question.OnLeave();
     RunSeconds(0.05);
     EXPECT_GT(fade->Alpha(), 0.8f) << "the second tap started the fade again";
     ASSERT_TRUE(RunUntil([&] { return menus > 0; }, 5));
     RunSeconds(1);
     EXPECT_EQ(menus, 1);
+}
+
+TEST_F(RoundScreens, TheMenuComesBackWhenItsScoreboardIsClosedByATapButNotWhenTheRoundClosesIt) {
+    Begin(2);
+    auto& menu = *Scene::Find<UISettingPopup>(Inactive::Include);
+    auto& board = *Scene::Find<UIScoreboard>(Inactive::Include);
+
+    menu.Show();
+    menu.ShowLeardboard();
+    RunFrames();
+    EXPECT_TRUE(board.Owner().IsActive());
+    EXPECT_FALSE(menu.Owner().IsActive());
+    board.OnPointerClick({});
+    RunFrames();
+    EXPECT_FALSE(board.Owner().IsActive());
+    EXPECT_TRUE(menu.Owner().IsActive());
+
+    menu.ShowLeardboard();
+    RunFrames();
+    Screens().ShowScoreboard(false);
+    RunFrames();
+    EXPECT_FALSE(menu.Owner().IsActive());
+    Screens().ShowScoreboard(true, false);
+    board.OnPointerClick({});
+    RunFrames();
+    EXPECT_FALSE(menu.Owner().IsActive()) << "a board that the menu did not open leads back to the round";
+}
+
+TEST_F(RoundScreens, TheResultsBoardGrowsIntoTheScreenAndTheLiveOneStaysCompact) {
+    Begin(2);
+    auto& board = *Scene::Find<UIScoreboard>(Inactive::Include);
+    const auto rowHeight = [&] { return board.Rows().front()->Owner().Require<UIRect>().Height(); };
+    const Object& plate = *board.Owner().FindDescendant("Board");
+
+    Screens().ShowScoreboard(true, true);
+    RunFrames();
+    ASSERT_FALSE(board.Rows().empty());
+    EXPECT_EQ(rowHeight(), UIScoreboard::MostResultsRowHeight);
+    EXPECT_GT(plate.LocalScale().x, 1);
+    const Rect shown = plate.Require<UIRect>().ScreenBounds();
+    EXPECT_GE(shown.min.x, 0);
+    EXPECT_LE(shown.Max().x, static_cast<float>(Screen::Width()) + 0.5f) << "nothing is cut off";
+
+    Screens().ShowScoreboard(true, false);
+    RunFrames();
+    EXPECT_EQ(rowHeight(), UIScoreboard::RowHeight);
+    EXPECT_EQ(plate.LocalScale().x, 1);
 }
 
 TEST_F(RoundScreens, RanksRowsByKillsWithTheLaterMadeAboveOnATie) {

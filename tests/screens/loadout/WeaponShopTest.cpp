@@ -93,6 +93,24 @@ TEST(WeaponShop, TheStripWrapsBothWaysAndMomentumDiesAway) {
     EXPECT_LT(card.Left(), left + 3 + 30);
 }
 
+TEST(WeaponShop, AnArrowMovesTheStripByOneCardAtAnyFrameRate) {
+    const Shop shop;
+    const UIWeaponCell& card = *shop.strip->Cells()[3];
+    const float step = card.Width() + 8;
+    for (const double framesPerSecond : {60.0, 20.0}) {
+        const float left = card.Left();
+        shop.strip->OnScrollButton(1);
+        RunSeconds(2, framesPerSecond);
+        EXPECT_NEAR(card.Left(), left + step, 0.5f) << framesPerSecond << " frames a second";
+        shop.strip->OnScrollButton(-1);
+        shop.strip->OnScrollButton(-1);
+        RunSeconds(2, framesPerSecond);
+        EXPECT_NEAR(card.Left(), left - step, 0.5f) << framesPerSecond << " frames a second";
+        shop.strip->OnScrollButton(1);
+        RunSeconds(2, framesPerSecond);
+    }
+}
+
 TEST(WeaponShop, AWeaponNotAffordedNamesTheShortfallAndOnceBoughtIsEquipped) {
     const Shop shop;
     auto& wasp = Content::Load<WeaponData>("weapons/Wasp");

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Label.h"
 #include "engine/canvas/UIGroup.h"
+#include "engine/canvas/UIRect.h"
 #include "framework/ui/UIControl.h"
 #include "match/modes/MultiPlayerGameData.h"
 #include "match/modes/SceneInfo.h"
@@ -146,5 +147,9 @@ TEST(UIHomeWindow, LockedTalentsShowANoteAndNoScreen) {
     RunSeconds(1);
     EXPECT_EQ(UIControl::Instance()->CurrentScreen()->ScreenType(), UIScreenType::Home);
     ASSERT_TRUE(Scene::FindNamed("Message"));
-    EXPECT_EQ(Scene::FindNamed("Message")->Require<Label>().Text(), "Talents open as you play through the campaign.");
+    EXPECT_EQ(Scene::FindNamed("Message")->Require<Label>().Text(), "Win missions to open talents.");
+    // The note stands between the home's buttons, clear of Maps beside it.
+    const Rect note = Ref(Scene::FindNamed("Toast")->FindDescendant("Content"))->Require<UIRect>().ScreenBounds();
+    const Rect maps = Scene::FindNamed("Maps")->Require<UIRect>().ScreenBounds();
+    EXPECT_LT(note.Max().x, maps.min.x);
 }

@@ -4,7 +4,10 @@
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/render/Quality.h"
+#include "engine/sdl/Clipboard.h"
 #include "framework/ui/UIControl.h"
+#include "platform/Links.h"
+#include "screens/menu/UILinkPopup.h"
 #include "support/Boot.h"
 
 using namespace Engine;
@@ -145,4 +148,25 @@ TEST(Options, ThreeQuickTapsOnTheVersionCountAndAPauseStartsAgain) {
     EXPECT_EQ(tap(0.5), 1);
     EXPECT_EQ(tap(1.5), 0) << "a late tap only resets";
     EXPECT_EQ(tap(0.2), 1);
+}
+
+TEST(Options, APageThatCannotBeOpenedShowsItsAddressToCopy) {
+    const Options options;
+    const std::size_t noted = Platform::Links::Opened().size();
+    options.window->OnPrivacyPolicy();
+    RunSeconds(1);
+    EXPECT_EQ(Platform::Links::Opened().size(), noted + 1) << "a device that opens pages gets it";
+    EXPECT_FALSE(UIControl::Instance()->GetPopup<UILinkPopup>()->Showing());
+
+    // With no opener to be found, the address is shown instead.
+    setenv("PATH", "", 1);
+    Platform::Links::UseSystemBrowser();
+    options.window->OnReportIssue();
+    RunSeconds(1);
+    auto& popup = *UIControl::Instance()->GetPopup<UILinkPopup>();
+    ASSERT_TRUE(popup.Showing());
+    EXPECT_EQ(TextOf(popup.Owner(), "Address"), "https://kestrava.example.com/feedback");
+    popup.OnCopy();
+    EXPECT_EQ(Clipboard::Text(), "https://kestrava.example.com/feedback");
+    EXPECT_TRUE(PartOf(popup.Owner(), "Copied").IsActiveInScene());
 }

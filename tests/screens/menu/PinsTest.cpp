@@ -35,14 +35,15 @@ TEST(UIHomeCompainPin, ShowsTheSelectedRegionsProgressFromItsFirstLevelToItsLast
     const int last = regions[1].TotalLevel() - 1;
     const struct {
         int level;
-        std::string_view percent;
+        std::string shown;
         float fill;
-    } cases[] = {{0, "0%", 0}, {last / 2, "49%", 0.487f}, {last, "100%", 1}};
-    for (const auto& [level, percent, fill] : cases) {
+    } cases[] = {{0, "Level 1 of 40", 0}, {last / 2, "Level 20 of 40", 0.487f}, {last, "Level 40 of 40", 1}};
+    ASSERT_EQ(last, 39);
+    for (const auto& [level, shown, fill] : cases) {
         regions[1].SetCurrentLevel(level);
         UIHomeCompainPin& pin = SpawnCampaignPin();
         RunFrames();
-        EXPECT_EQ(Scene::FindNamed("Percent")->Require<Label>().Text(), percent);
+        EXPECT_EQ(Scene::FindNamed("Percent")->Require<Label>().Text(), shown);
         EXPECT_NEAR(Scene::FindNamed("Fill")->Require<UIImage>().FillAmount(), fill, 0.001f);
         Destroy(pin.Owner().Parent());
         RunFrames();

@@ -151,7 +151,7 @@ TEST(UIPopupMessage, ASecondMessageReplacesTheFirstAndRestartsItsTime) {
     UIPopupMessage::Show("dropped, for there is no toast");
     Spawn(R"({"from": "ui/Canvas", "children": [{"from": "menu/Toast"}]})");
     UIPopupMessage::ShowKey("prop_main_talents_unlock");
-    EXPECT_EQ(Text("Message"), "Talents open as you play through the campaign.");
+    EXPECT_EQ(Text("Message"), "Win missions to open talents.");
     RunSeconds(2);
     UIPopupMessage::Show("second");
     RunSeconds(2);

@@ -37,9 +37,18 @@ TEST(DailyPin, ANewPlayerComingHomeFromTheFirstMatchWaitsForTheNextDay) {
     Calendar::Set(App::DailyBonus().NextPrizeDate() + TimeSpan::FromSeconds(5));
     RunSeconds(3);
     EXPECT_TRUE(Ref(pin.FindDescendant("Waiting"))->IsActive());
-    EXPECT_EQ(Ref(pin.FindDescendant("Timer"))->Require<Label>().Text(), "Ready when you next play");
+    EXPECT_EQ(Ref(pin.FindDescendant("Timer"))->Require<Label>().Text(), "Ready at your next launch");
     EXPECT_FALSE(Ref(pin.FindDescendant("Arrived"))->IsActive());
-    EXPECT_FALSE(UIControl::Instance()->GetPopup<UIDailyBonusPopup>()->Showing());
+    auto& popup = *UIControl::Instance()->GetPopup<UIDailyBonusPopup>();
+    EXPECT_FALSE(popup.Showing());
+
+    // Opened all the same, the week says the same beside its Collect, which cannot be pressed.
+    popup.Show();
+    RunSeconds(1);
+    const Object& wait = *Ref(popup.Owner().FindDescendant("Wait"));
+    EXPECT_TRUE(wait.IsActiveInScene());
+    EXPECT_EQ(wait.Require<Label>().Text(), "Your prize is ready the next time you launch the game.");
+    EXPECT_FALSE(Ref(popup.Owner().FindDescendant("Collect"))->Require<Button>().IsInteractable());
 }
 
 TEST(DailyBonusPopup, TheNextSessionOpensTheWeekAndCollectsTheDayOnce) {

@@ -1,5 +1,6 @@
 #include "screens/meta/UIDailyQuest.h"
 
+#include "engine/canvas/Label.h"
 #include "engine/canvas/UIRect.h"
 #include "framework/ui/UIControl.h"
 #include "progression/Career.h"
@@ -27,6 +28,8 @@ TEST(DailyQuestPanel, ShowsTheQuestAndItsClaimOpensTheRewardCrate) {
     RunSeconds(1);
     auto* info = UIControl::Instance()->GetPopup<UIDailyQuestInfoPopup>();
     EXPECT_TRUE(info->Showing());
+    EXPECT_EQ(Ref(info->Owner().FindDescendant("Count"))->Require<Label>().Text(),
+              fmt::format("{} of {} done", quest->CompletedAmount(), quest->RequiredAmount()));
     // The ring stands on the first of the day's three marks, where the popup's layout has put it.
     const auto centre = [](const Object* rect) { return Ref(rect)->Require<UIRect>().ScreenBounds().Center(); };
     const Object* step = Ref(info->Owner().FindDescendant("Step1"))->FindDescendant("Dot");

@@ -101,6 +101,18 @@ TEST(BuyItemThanks, SpendsAnIntervalOnALineWithoutACardAndDismissesAnEmptyList) 
     EXPECT_FALSE(popup.Showing());
 }
 
+TEST(BuyItemThanks, FindsOfOneItemShareOneCardThatCountsThemAll) {
+    auto& popup = Popup<UIBuyItemThanks>();
+    auto* coins = Content::Find<ItemData>("items/Coins");
+    auto& keys = Loaded<ItemData>("items/Keys");
+    popup.Show(BuyThankItem{{coins, 50}, {&keys, 2}, {coins, 57}, {coins, 93}}, nullptr);
+    RunSeconds(3);
+    ASSERT_EQ(CardCount(popup.Cards()), 2);
+    const UICaseOpenPickItem& first = *popup.Cards().Cards().front();
+    EXPECT_EQ(first.Item(), coins);
+    EXPECT_EQ(Ref(first.Owner().FindDescendant("Amount"))->Require<Label>().Text(), "200");
+}
+
 TEST(NotEnoughCurrency, EarningLeadsToTheStoreOrForChipsToTheCrates) {
     auto& popup = Popup<UINotEnoughCurrency>();
     const struct {
