@@ -12,6 +12,7 @@
 #include "engine/render/gl/FlatPass.h"
 #include "engine/render/gl/WorldPass.h"
 #include "engine/sdl/Window.h"
+#include "engine/tween/Tweener.h"
 
 namespace Engine::Renderer {
 namespace {
@@ -190,15 +191,18 @@ bool IsDrawing() {
 
 void DrawFrame() {
     if (Window::IsOpen()) {
+        Tweener::ShowEndlessRuns();
         RequireDevice().DrawScreen({.size = Size(Screen::Size())});
         Window::Present();
     } else if (IsDrawing()) {
+        Tweener::ShowEndlessRuns();
         RequireDevice().DrawOffscreen();
         glFinish();
     }
 }
 
 Image Capture() {
+    Tweener::ShowEndlessRuns();
     Image image = RequireDevice().DrawOffscreen().Read();
     for (Pixel& pixel : image.Pixels()) pixel.a = 255;
     return image;
