@@ -189,20 +189,34 @@ bool IsDrawing() {
     return Window::IsOpen() || Global<State>().alwaysDrawing;
 }
 
+namespace {
+
+void PrepareThePicture() {
+    Tweener::ShowEndlessRuns();
+    BeforeEachPicture().Raise();
+}
+
+}  // namespace
+
 void DrawFrame() {
     if (Window::IsOpen()) {
-        Tweener::ShowEndlessRuns();
+        PrepareThePicture();
         RequireDevice().DrawScreen({.size = Size(Screen::Size())});
         Window::Present();
     } else if (IsDrawing()) {
-        Tweener::ShowEndlessRuns();
+        PrepareThePicture();
         RequireDevice().DrawOffscreen();
         glFinish();
     }
 }
 
+Event<>& BeforeEachPicture() {
+    static Event<> event;
+    return event;
+}
+
 Image Capture() {
-    Tweener::ShowEndlessRuns();
+    PrepareThePicture();
     Image image = RequireDevice().DrawOffscreen().Read();
     for (Pixel& pixel : image.Pixels()) pixel.a = 255;
     return image;
