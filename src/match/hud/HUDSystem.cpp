@@ -158,7 +158,8 @@ void HUDSystem::OnOverlay() {
 
     // A marker taken off while drawing, by this pass or by whatever it calls, leaves the others in their turn. One
     // whose target has gone is forgotten before its distance can hide it, or it would stay listed for good.
-    for (const Record& info : std::vector(_huds)) {
+    _drawing.assign(_huds.begin(), _huds.end());
+    for (const Record& info : _drawing) {
         if (!IsThere(info.get())) {
             Forget(info);
             continue;
@@ -170,6 +171,7 @@ void HUDSystem::OnOverlay() {
         if (info->hideOnLargeDistance > 0 && distance > info->hideOnLargeDistance) continue;
         DrawMarker(info, distance, *camera, *player);
     }
+    _drawing.clear();
 }
 
 void HUDSystem::DrawMarker(const Record& info, float distance, Camera& camera, Object& player) {
