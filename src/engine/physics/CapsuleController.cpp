@@ -13,15 +13,14 @@ using Physics::Walker;
 
 constexpr int MaxStrides = 32;
 
-/// What could stand in the way of a character's capsule within this reach, in a fixed order.
-std::vector<const Solid*> SolidsAround(const Solid& own, const Capsule& capsule, float reach) {
-    std::vector<const Solid*> solids;
+/// Finds what could stand in the way of a character's capsule within this reach, in a fixed order.
+void FindSolidsAround(const Solid& own, const Capsule& capsule, float reach, std::vector<const Solid*>& solids) {
+    solids.clear();
     const Physics::Area area{Physics::Grown(capsule.Extent(), Vec3(reach))};
     Physics::Space::Get().Visit(area, own.meets, [&](const Solid& solid) {
         if (!solid.collider.Owner().IsWithin(own.collider.Owner())) solids.push_back(&solid);
     });
     std::ranges::sort(solids, {}, &Solid::serial);
-    return solids;
 }
 
 }  // namespace
@@ -52,12 +51,12 @@ CollisionFlags CapsuleController::Move(Vec3 motion) {
 
     // A slope can turn the whole motion upwards, and a step adds to that.
     const float reach = 2 * Math::Length(motion) + 2 * stepOffset;
-    std::vector<const Solid*> solids = SolidsAround(own, capsule, reach);
-    Walker(*this, capsule, solids).GetClear(at);
+    FindSolidsAround(own, capsule, reach, _around);
+    Walker(*this, capsule, _around).GetClear(at);
     const Vec3 clear = at.offset;
-    if (clear != Vec3(0)) solids = SolidsAround(own, capsule.Moved(clear), reach);
+    if (clear != Vec3(0)) FindSolidsAround(own, capsule.Moved(clear), reach, _around);
 
-    const Walker walker(*this, capsule, solids);
+    const Walker walker(*this, capsule, _around);
     const int strides =
         Math::Clamp(Math::CeilToInt(Math::Length(Math::Flat(motion)) / (shape.radius / 2)), 1, MaxStrides);
     for (int stride = 0; stride < strides; ++stride) walker.Go(at, motion / static_cast<float>(strides));

@@ -45,6 +45,7 @@ private:
     bool _isGrounded = false;
     float _footing = 0;  ///< How far above the capsule's lowest point the ground touches it.
     Vec3 _velocity{0};
+    std::vector<const Physics::Solid*> _around;  ///< Of the move under way; kept between moves only for its memory.
 };
 
 }  // namespace Engine

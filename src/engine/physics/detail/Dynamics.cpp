@@ -1,7 +1,5 @@
 #include "engine/physics/detail/Dynamics.h"
 
-#include <deque>
-
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/Motion.h"
 #include "engine/physics/detail/RowSolver.h"
@@ -12,8 +10,15 @@ namespace {
 constexpr unsigned short MaxActors = 8192;
 constexpr float WorldReach = 1000;  ///< Further out everything still works, only more slowly.
 
+Solid* SolidOf(const btCollisionObject* object, int child) {
+    const std::vector<Solid*>& solids = static_cast<const Actor*>(object)->solids;
+    return solids.size() == 1 ? solids[0] : solids.at(child);
+}
+
+}  // namespace
+
 /// Hands a joint's rules to Bullet's solver.
-class Constraint : public btTypedConstraint {
+class Dynamics::Constraint : public btTypedConstraint {
 public:
     explicit Constraint(const JointRules& rules)
         : btTypedConstraint(D6_CONSTRAINT_TYPE, BodyOf(rules.own), BodyOf(rules.other)), _rows(rules.Rows()) {}
@@ -44,13 +49,6 @@ private:
 
     std::span<const JointRules::Row> _rows;
 };
-
-Solid* SolidOf(const btCollisionObject* object, int child) {
-    const std::vector<Solid*>& solids = static_cast<const Actor*>(object)->solids;
-    return solids.size() == 1 ? solids[0] : solids.at(child);
-}
-
-}  // namespace
 
 Actor::Actor(btCollisionShape& shape, float mass, std::vector<Solid*> parts)
     : btRigidBody(mass, nullptr, &shape), solids(std::move(parts)) {
@@ -138,6 +136,8 @@ Dynamics::Dynamics()
     };
 }
 
+Dynamics::~Dynamics() = default;
+
 void Dynamics::Bring(Actor& actor) {
     actor._lastStep = _step;
     if (actor._isOnStage || _stage.size() == MaxActors) return;
@@ -178,15 +178,16 @@ void Dynamics::Step(std::span<const JointRules> joints, std::vector<Contact>& co
         if (_stage[index]->_lastStep != _step) Dismiss(*_stage[index]);
     }
 
-    std::deque<Constraint> constraints;
+    // Bullet holds on to the constraints by address, so they are all made before it is given any.
+    _constraints.clear();
+    _constraints.reserve(joints.size());
     for (const JointRules& joint : joints) {
         const auto isOff = [](Motion* end) { return end && !end->AsActor()._isOnStage; };
-        if (joint.Rows().empty() || isOff(joint.own) || isOff(joint.other)) continue;
-
-        _world.addConstraint(&constraints.emplace_back(joint));
+        if (!joint.Rows().empty() && !isOff(joint.own) && !isOff(joint.other)) _constraints.emplace_back(joint);
     }
+    for (Constraint& constraint : _constraints) _world.addConstraint(&constraint);
     _world.stepSimulation(Time::FixedDelta, 0);
-    for (Constraint& constraint : constraints) _world.removeConstraint(&constraint);
+    for (Constraint& constraint : _constraints) _world.removeConstraint(&constraint);
 
     CollectContacts(contacts);
     ++_step;

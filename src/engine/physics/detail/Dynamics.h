@@ -40,6 +40,7 @@ bool Collide(const Solid& a, const Solid& b);
 class Dynamics {
 public:
     Dynamics();
+    ~Dynamics();
     static Dynamics& Get() { return Global<Dynamics>(); }
 
     void Bring(Actor& actor);
@@ -72,6 +73,8 @@ private:
                                       const btContactSolverInfo& info, btIDebugDraw* drawer) override;
     };
 
+    class Constraint;
+
     void CollectContacts(std::vector<Contact>& contacts);
 
     btDefaultCollisionConfiguration _configuration;
@@ -80,6 +83,7 @@ private:
     Solver _solver;
     btDiscreteDynamicsWorld _world;
     std::vector<Actor*> _stage;
+    std::vector<Constraint> _constraints;  ///< Of the step under way; kept between steps only for its memory.
     std::int64_t _step = 0;
 };
 

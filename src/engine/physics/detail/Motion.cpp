@@ -291,8 +291,8 @@ float Motion::UpdateLeniency() {
     return _leniency;
 }
 
-void Motion::SleepIfCalm() {
-    std::vector<Motion*> joined;
+void Motion::SleepIfCalm(std::vector<Motion*>& joined) {
+    joined.clear();
     if (!_isAwake || !CollectCalm(joined)) return;
     for (Motion* motion : joined) motion->Sleep();
 }

@@ -54,7 +54,8 @@ public:
     /// Takes the solver's result, and mends what the solver gets wrong: stretched joints and skipped walls.
     void SettleStep();
     void FinishStep();
-    void SleepIfCalm();
+    /// Puts it to sleep with all that is joined to it, once they are all calm. `joined` is scratch space.
+    void SleepIfCalm(std::vector<Motion*>& joined);
 
     /// Whether it is moving enough to wake what it comes near.
     bool IsLively() const;

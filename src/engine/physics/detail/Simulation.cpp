@@ -37,7 +37,7 @@ void Simulation::Step() {
     if (!_awake.empty()) {
         MoveBodies();
         _contacts.Report(IsMoving);
-        for (Motion* motion : _moving) motion->SleepIfCalm();
+        for (Motion* motion : _moving) motion->SleepIfCalm(_joined);
     } else if (_hasDepartures) {
         _contacts.Report(IsMoving);
     }
@@ -77,9 +77,16 @@ void Simulation::MoveBodies() {
     // By index: the list grows.
     for (std::size_t index = 0; index < _awake.size(); ++index) WakeNeighbours(*_awake[index]);
 
-    // Parents first, because putting an object somewhere drags its children along.
-    _moving = _awake;
-    std::ranges::stable_sort(_moving, {}, &Motion::Depth);
+    // Parents first, because putting an object somewhere drags its children along. Trees are shallow, and a stable
+    // sort would take memory in every step.
+    _moving.clear();
+    int deepest = 0;
+    for (const Motion* motion : _awake) deepest = std::max(deepest, motion->Depth());
+    for (int depth = 0; depth <= deepest; ++depth) {
+        for (Motion* motion : _awake) {
+            if (motion->Depth() == depth) _moving.push_back(motion);
+        }
+    }
 
     Dynamics& dynamics = Dynamics::Get();
     for (Motion* motion : _moving) motion->BeginStep();

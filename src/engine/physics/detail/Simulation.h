@@ -60,6 +60,7 @@ private:
     std::vector<JointRules> _joints;
     std::vector<Contact> _found;
     std::vector<Motion*> _group;
+    std::vector<Motion*> _joined;
     std::vector<Bounds> _groupAreas;
     std::vector<std::pair<Solid*, Cluster*>> _nearby;
     std::int64_t _step = 0;
