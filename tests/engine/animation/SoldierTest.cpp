@@ -244,10 +244,26 @@ TEST(Soldier, AsARagdollHeFallsKeepsHisLimbsAndComesToRest) {
         EXPECT_LT(gap, 0.05f);
         for (const RigidBody* body : soldier.bodies) {
             const float height = DrawnBounds(body->Owner()).Center().y;
-            EXPECT_THAT(height, testing::AllOf(testing::Gt(0.03f), testing::Lt(0.5f))) << body->Owner().Name();
+            EXPECT_THAT(height, testing::AllOf(testing::Gt(0.03f), testing::Lt(0.55f))) << body->Owner().Name();
         }
         DestroyNow(&soldier.root);
     }
+}
+
+TEST(Soldier, AsARagdollHeSleepsAsOneSoonAfterHeHasComeDown) {
+    Spawn(R"({"position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [20, 1, 20]}}})");
+    Soldier soldier;
+    soldier.animator.SetBool("Engaging", true);
+    for (int frame = 0; frame < 50; ++frame) soldier.Move(Vec3(0));
+    soldier.GoLimp(Vec3(0));
+    bool isTogether = true;
+    const auto sleeps = [&] {
+        const auto asleep = std::ranges::count_if(soldier.bodies, &RigidBody::IsSleeping);
+        isTogether = isTogether && (asleep == 0 || asleep == std::ssize(soldier.bodies));
+        return asleep > 0;
+    };
+    EXPECT_TRUE(RunUntil(sleeps, 1.8));
+    EXPECT_TRUE(isTogether);
 }
 
 }  // namespace

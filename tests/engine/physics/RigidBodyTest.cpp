@@ -8,8 +8,10 @@ using namespace Testing;
 
 namespace {
 
-RigidBody& Body(std::string_view collider, Vec3 position, std::string_view fields = "", Vec3 rotation = {}) {
-    return Place(fmt::format(R"({}, "RigidBody": {{{}}})", collider, fields), position, rotation).Require<RigidBody>();
+RigidBody& Body(std::string_view collider, Vec3 position, std::string_view fields = "", Vec3 rotation = {},
+                std::string_view layer = "Default") {
+    return Place(fmt::format(R"({}, "RigidBody": {{{}}})", collider, fields), position, rotation, layer)
+        .Require<RigidBody>();
 }
 
 RigidBody& Crate(Vec3 position, std::string_view fields = "") {
@@ -121,6 +123,21 @@ TEST(RigidBody, WakesWhenItIsStruckMovedOrLeftWithoutSupport) {
     Crate({5, 0.5f, -2}).SetVelocity({0, 0, 9});
     settle();
     EXPECT_GT(middle.Owner().Position().z, 0.5f);
+}
+
+TEST(RigidBody, SleepsOnWhenWhatItPassesThroughMovesOrLeaves) {
+    Floor();
+    // Debris collides with the floor alone, so the block that it lies in holds nothing up.
+    const RigidBody& crate = Body(R"("BoxCollider": {})", {0, 0.5f, 0}, "", {}, "Debris");
+    Object& block = Place(R"("BoxCollider": {"size": 2})", {0, 1, 0}, {}, "Pickup");
+    ASSERT_TRUE(ComesToRest(crate));
+
+    block.SetPosition({0.3f, 1, 0});
+    RunSeconds(Time::FixedDelta * 2);
+    EXPECT_TRUE(crate.IsSleeping());
+    Destroy(block);
+    RunSeconds(Time::FixedDelta * 2);
+    EXPECT_TRUE(crate.IsSleeping());
 }
 
 TEST(RigidBody, HitsAThinWallOrABoneAtAnySpeed) {

@@ -21,7 +21,9 @@ Solid* SolidOf(const btCollisionObject* object, int child) {
 class Dynamics::Constraint : public btTypedConstraint {
 public:
     explicit Constraint(const JointRules& rules)
-        : btTypedConstraint(D6_CONSTRAINT_TYPE, BodyOf(rules.own), BodyOf(rules.other)), _rows(rules.Rows()) {}
+        : btTypedConstraint(D6_CONSTRAINT_TYPE, BodyOf(rules.own), BodyOf(rules.other)), _rows(rules.Rows()) {
+        if (rules.passes > 0) setOverrideNumSolverIterations(rules.passes);
+    }
 
     void getInfo1(btConstraintInfo1* info) override { *info = {static_cast<int>(_rows.size()), 0}; }
 

@@ -10,6 +10,9 @@ constexpr std::array Axes{Axis::Right, Axis::Up, Axis::Forward};
 constexpr float Step = Time::FixedDelta;
 /// Metres per second. A body faster than this may be struck and turned hard within the step.
 constexpr float Slow = 1;
+/// The joints between a ragdoll's parts need fewer passes than contacts do: what they leave stretched, the step closes
+/// afterwards. A limb hung from the world keeps them all, so that it rests at its limits.
+constexpr int LimbPasses = 5;
 
 bool IsFast(const Motion* motion) {
     return motion && Math::Length(motion->velocity) > Slow;
@@ -28,7 +31,11 @@ JointRules::Row Turn(Vec3 axis) {
 }  // namespace
 
 JointRules::JointRules(const Joint& joint, Motion* own, Motion* other)
-    : own(own), other(other), _anchor(joint.WorldAnchor()), _otherAnchor(joint.WorldConnectedAnchor()) {
+    : own(own),
+      other(other),
+      passes(joint.IsBallAndSocket() && joint.ConnectedBody() ? LimbPasses : 0),
+      _anchor(joint.WorldAnchor()),
+      _otherAnchor(joint.WorldConnectedAnchor()) {
     if (own) _ownArm = _anchor - own->CenterOfMass();
     if (other) _otherArm = _otherAnchor - other->CenterOfMass();
     _isFast = IsFast(own) || IsFast(other);

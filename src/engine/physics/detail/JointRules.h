@@ -44,6 +44,8 @@ public:
 
     Motion* const own;
     Motion* const other;
+    /// How many of the solver's passes take its rows, or 0 for all of them.
+    const int passes;
 
 private:
     Row Slide(Vec3 direction) const;

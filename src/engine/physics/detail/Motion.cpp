@@ -11,6 +11,10 @@ namespace {
 // A body that stays this near to one pose is calm, however it trembles.
 constexpr float CalmDistance = 0.01f, CalmAngle = 0.06f;
 constexpr int StepsToSleep = 15;
+/// A ragdoll settles into a heap that keeps creeping and twitching long after it has come down. Once it has been awake
+/// this long, it may sleep as soon as all its limbs are this slow at once.
+constexpr int LimbStepsToSleep = 50;
+constexpr float SlowLimb = 0.5f;  ///< Metres per second.
 /// For so many steps after it last moved, a body still wakes its neighbours.
 constexpr int LivelySteps = 4;
 
@@ -49,6 +53,7 @@ bool Motion::IsDynamic() const {
 void Motion::Wake() {
     Rouse();
     _calmSteps = 0;
+    _awakeSteps = 0;
     _leniency = 1;
 }
 
@@ -57,6 +62,7 @@ void Motion::Rouse() {
 
     _isAwake = true;
     _calmSteps = LivelySteps;
+    _awakeSteps = 0;
     _depth = 0;
     for (const Object* above = body.Owner().Parent(); above; above = above->Parent()) ++_depth;
     Simulation::Get().NoteWaking(*this);
@@ -138,7 +144,7 @@ void Motion::AnswerMove() {
     if (_isAwake || ObjectPlacement().IsNear(_end, Rounding, Rounding)) return;
 
     Wake();
-    for (const Solid* solid : solids) Simulation::Get().WakeWithin(solid->changed);
+    for (const Solid* solid : solids) Simulation::Get().WakeWithin(solid->changed, solid->meets);
 }
 
 Placement Motion::ObjectPlacement() const {
@@ -272,6 +278,8 @@ void Motion::FinishStep() {
     Simulation::Get().NoteGlide(body.Owner(), _end.position - _start.position,
                                 _end.rotation * Math::Inverse(_start.rotation));
 
+    _isSlowLimb = IsLimb() && Math::Length(velocity) < SlowLimb;
+    _awakeSteps = std::min(_awakeSteps + 1, LimbStepsToSleep);
     const float leniency = UpdateLeniency();
     if (_end.IsNear(_calmAt, CalmDistance * leniency, CalmAngle * leniency) || _end.position.y < Abyss) {
         ++_calmSteps;
@@ -285,10 +293,13 @@ void Motion::FinishStep() {
 float Motion::UpdateLeniency() {
     constexpr float Slow = 1;  ///< Metres per second.
     constexpr float GrowthPerSecond = 3, Most = 12;
-    const bool isLimb = std::ranges::any_of(joints, &Joint::IsBallAndSocket);
-    const bool isCreeping = isLimb && Math::Distance(_start.position, _end.position) < Slow * Time::FixedDelta;
+    const bool isCreeping = IsLimb() && Math::Distance(_start.position, _end.position) < Slow * Time::FixedDelta;
     _leniency = isCreeping ? std::min(_leniency + GrowthPerSecond * Time::FixedDelta, Most) : 1;
     return _leniency;
+}
+
+bool Motion::IsLimb() const {
+    return std::ranges::any_of(joints, &Joint::IsBallAndSocket);
 }
 
 void Motion::SleepIfCalm(std::vector<Motion*>& joined) {
@@ -299,7 +310,8 @@ void Motion::SleepIfCalm(std::vector<Motion*>& joined) {
 
 bool Motion::CollectCalm(std::vector<Motion*>& joined) {
     if (!_isAwake || std::ranges::count(joined, this) > 0) return true;
-    if (_calmSteps < StepsToSleep) return false;
+    const bool isSettledLimb = _isSlowLimb && _awakeSteps >= LimbStepsToSleep;
+    if (_calmSteps < StepsToSleep && !isSettledLimb) return false;
 
     joined.push_back(this);
     return std::ranges::all_of(joints, [&](const Joint* joint) {

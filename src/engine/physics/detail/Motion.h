@@ -78,6 +78,8 @@ private:
     void CloseJoints();
     void StopAtWalls();
     float UpdateLeniency();
+    /// Whether it is a ragdoll's part: one held by a ball and socket.
+    bool IsLimb() const;
     bool CollectCalm(std::vector<Motion*>& joined);
 
     std::unique_ptr<btCompoundShape> _compound;
@@ -89,6 +91,8 @@ private:
     Placement _start, _end;  ///< Of the object, in the last step.
     Placement _calmAt;
     int _calmSteps = 0;
+    int _awakeSteps = 0;       ///< Since it was last woken, up to what a ragdoll needs before it may sleep.
+    bool _isSlowLimb = false;  ///< A ragdoll's part that moved slowly in the last step.
     float _leniency = 1;
     int _depth = 0;  ///< Of the object in its tree.
     bool _isAwake = false;

@@ -58,14 +58,15 @@ void Simulation::AnswerMoves() {
         if (!collider || collider->IsTrigger()) continue;
 
         const Solid& solid = collider->AsSolid();
-        if (!solid.IsCharacter() && !(solid.motion && solid.motion->IsDynamic())) WakeWithin(solid.changed);
+        if (!solid.IsCharacter() && !(solid.motion && solid.motion->IsDynamic()))
+            WakeWithin(solid.changed, solid.meets);
     }
 }
 
-void Simulation::WakeWithin(const Bounds& bounds) {
+void Simulation::WakeWithin(const Bounds& bounds, LayerMask layers) {
     if (bounds.IsEmpty()) return;
 
-    Space::Get().VisitLeaves(Area{Grown(bounds, Nearby)}, LayerMask::All(), [](Occupant& occupant) {
+    Space::Get().VisitLeaves(Area{Grown(bounds, Nearby)}, layers, [](Occupant& occupant) {
         Motion* motion = occupant.isCluster ? nullptr : static_cast<Solid&>(occupant).motion;
         if (motion) motion->Wake();
     });
@@ -261,7 +262,7 @@ void Simulation::NoteMove(Motion& motion) {
 
 void Simulation::NoteDeparture(const Solid& solid) {
     _hasDepartures = true;
-    if (!solid.IsTrigger()) WakeWithin(solid.bounds);
+    if (!solid.IsTrigger()) WakeWithin(solid.bounds, solid.meets);
 }
 
 void Simulation::NoteGlide(Object& object, Vec3 shift, const Quat& turn) {

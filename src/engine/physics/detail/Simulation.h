@@ -17,7 +17,8 @@ public:
     void BeginSmoothing();
     void EndSmoothing();
 
-    void WakeWithin(const Bounds& bounds);
+    /// Wakes the bodies there that collide with the given layers: only they can have rested on what was there.
+    void WakeWithin(const Bounds& bounds, LayerMask layers);
 
     void NoteWaking(Motion& motion) { _awake.push_back(&motion); }
     void NoteSleeping(Motion& motion) { std::erase(_awake, &motion); }
