@@ -12,7 +12,8 @@ class Cluster;
 /// follows only this object, and their poses are read only when a cast or a moving body enters it.
 ///
 /// It takes the colliders below this object, not those on it. They set off no triggers and never collide with each
-/// other. While a rigid body moves one of them, as in a ragdoll, that one may leave the sphere.
+/// other. While a rigid body moves one of them, as in a ragdoll, that one may leave the sphere, and it passes through
+/// those that the bodies of other groups move.
 class ColliderGroup : public Component {
 public:
     static void Describe(Type<ColliderGroup>& type);

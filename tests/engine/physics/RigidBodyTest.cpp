@@ -140,6 +140,26 @@ TEST(RigidBody, SleepsOnWhenWhatItPassesThroughMovesOrLeaves) {
     EXPECT_TRUE(crate.IsSleeping());
 }
 
+TEST(ColliderGroup, ItsRagdollPassesThroughAnothersWhichSleepsOnWhenItGoes) {
+    Floor();
+    const auto ragdoll = [](Vec3 position) -> Object& {
+        return Spawn(fmt::format(R"({{"position": [{}, {}, {}], "components": {{"ColliderGroup": {{}}}},
+            "children": [{{"position": [0, 0.5, 0], "components": {{"BoxCollider": {{}}, "RigidBody": {{}}}}}}]}})",
+                                 position.x, position.y, position.z));
+    };
+    const Object& lower = ragdoll(Vec3(0));
+    Object& upper = ragdoll({0.3f, 2, 0});
+    const RigidBody& resting = lower.Children()[0]->Require<RigidBody>();
+    const RigidBody& falling = upper.Children()[0]->Require<RigidBody>();
+    ASSERT_TRUE(ComesToRest(falling) && ComesToRest(resting));
+    EXPECT_THAT(falling.Owner().Position(), IsNear(Vec3(0.3f, 0.5f, 0), 0.03f));
+    EXPECT_THAT(resting.Owner().Position(), IsNear(Vec3(0, 0.5f, 0), 0.03f));
+
+    Destroy(upper);
+    RunSeconds(Time::FixedDelta * 2);
+    EXPECT_TRUE(resting.IsSleeping());
+}
+
 TEST(RigidBody, HitsAThinWallOrABoneAtAnySpeed) {
     Block({0, 0, 20}, {4, 4, 0.02f});
     Spawn(R"({"position": [9, -1, 20.09], "components": {"ColliderGroup": {}}, "children": [{"position": [0, 1, 0],

@@ -70,6 +70,8 @@ Actor::~Actor() {
 
 bool Collide(const Solid& a, const Solid& b) {
     if (!(a.meets & b.layers).bits || (a.family && a.family == b.family)) return false;
+    // Bodies down in a heap would push and wake each other for a long time, and nobody would see the difference.
+    if (a.IsRagdollPart() && b.IsRagdollPart()) return false;
     return !a.motion || !b.motion || (a.motion != b.motion && !a.motion->IsJoinedTo(*b.motion));
 }
 

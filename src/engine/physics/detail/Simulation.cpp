@@ -63,12 +63,12 @@ void Simulation::AnswerMoves() {
     }
 }
 
-void Simulation::WakeWithin(const Bounds& bounds, LayerMask layers) {
+void Simulation::WakeWithin(const Bounds& bounds, LayerMask layers, bool wasRagdoll) {
     if (bounds.IsEmpty()) return;
 
-    Space::Get().VisitLeaves(Area{Grown(bounds, Nearby)}, layers, [](Occupant& occupant) {
-        Motion* motion = occupant.isCluster ? nullptr : static_cast<Solid&>(occupant).motion;
-        if (motion) motion->Wake();
+    Space::Get().VisitLeaves(Area{Grown(bounds, Nearby)}, layers, [&](Occupant& occupant) {
+        const Solid* solid = occupant.isCluster ? nullptr : &static_cast<Solid&>(occupant);
+        if (solid && solid->motion && !(wasRagdoll && solid->IsRagdollPart())) solid->motion->Wake();
     });
 }
 
@@ -260,9 +260,9 @@ void Simulation::NoteMove(Motion& motion) {
     _moved.push_back(&motion.body);
 }
 
-void Simulation::NoteDeparture(const Solid& solid) {
+void Simulation::NoteDeparture(const Solid& solid, bool wasRagdollPart) {
     _hasDepartures = true;
-    if (!solid.IsTrigger()) WakeWithin(solid.bounds, solid.meets);
+    if (!solid.IsTrigger()) WakeWithin(solid.bounds, solid.meets, wasRagdollPart);
 }
 
 void Simulation::NoteGlide(Object& object, Vec3 shift, const Quat& turn) {

@@ -17,14 +17,15 @@ public:
     void BeginSmoothing();
     void EndSmoothing();
 
-    /// Wakes the bodies there that collide with the given layers: only they can have rested on what was there.
-    void WakeWithin(const Bounds& bounds, LayerMask layers);
+    /// Wakes the bodies there that collide with the given layers, or with a ragdoll if `wasRagdoll`: only they can have
+    /// rested on what was there.
+    void WakeWithin(const Bounds& bounds, LayerMask layers, bool wasRagdoll = false);
 
     void NoteWaking(Motion& motion) { _awake.push_back(&motion); }
     void NoteSleeping(Motion& motion) { std::erase(_awake, &motion); }
     void NoteMove(Motion& motion);
     void NoteChange(Solid& solid) { _changed.push_back(&solid.collider); }
-    void NoteDeparture(const Solid& solid);
+    void NoteDeparture(const Solid& solid, bool wasRagdollPart);
     /// An object has gone this far in the current step, and should be drawn as if it had done so evenly.
     void NoteGlide(Object& object, Vec3 shift, const Quat& turn = {});
 

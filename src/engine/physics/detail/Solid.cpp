@@ -49,13 +49,17 @@ void Solid::Enter() {
 void Solid::Leave() {
     if (serial == 0) return;
 
+    const bool wasRagdollPart = IsRagdollPart();
     Unbind();
     serial = 0;
-    Simulation::Get().NoteDeparture(*this);
+    Simulation::Get().NoteDeparture(*this, wasRagdollPart);
 }
 
 void Solid::Rebind() {
     if (serial == 0) return;
+    // A body or a group that goes before its colliders do would otherwise leave them for a moment as what they never
+    // were, such as scenery in the middle of a heap of bodies.
+    if (!collider.Owner().IsActiveInScene()) return Leave();
 
     Unbind();
     Object& owner = collider.Owner();

@@ -59,6 +59,8 @@ public:
     bool IsCharacter() const { return collider.IsCharacter(); }
     /// Whether it is part of the level: neither of a body, nor of a character.
     bool IsScenery() const { return !motion && !family && !IsCharacter(); }
+    /// Whether it is a bone that a rigid body moves out of its group's hiding place, as in a ragdoll.
+    bool IsRagdollPart() const { return family && !_isHidden; }
 
     Gap GapTo(const Capsule& probe) const;
     /// A ray cast for a point, and otherwise a sweep.
