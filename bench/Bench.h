@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 /// Defines a benchmark. Each runs in a process of its own, with the real content and the test content.
@@ -34,6 +36,9 @@ double MainThreadMilliseconds();
 double PeakMebibytes();
 /// The memory that the process holds now.
 double ResidentMebibytes();
+
+/// How many blocks the process has allocated so far; none where the sanitizers keep the count.
+std::optional<std::uint64_t> Allocations();
 
 /// Runs frames at 60 a second, for `Span(seconds)`.
 void Simulate(double seconds);

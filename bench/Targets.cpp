@@ -6,7 +6,7 @@ namespace {
 constexpr Bench::Target All[] = {
     {"RoundsOnTheDock", "a second of a round of 8, no picture", "round of 8, 300 s, no picture: CPU a second, ms", 5},
     {"RoundsOnTheDock", "memory at the most", "round of 8: memory at the most, MiB", 80},
-    {"RoundsOnTheDock", "the round of 32 over that of 8", "round of 32 over that of 8, times", 4.5},
+    {"RoundsOnTheDock", "the round of 32 over that of 8", "round of 32 over that of 8, times", 4.2},
     {"FirefightAtQuality1", "frames a second", "firefight at 1280x720, quality 1: frames a second", 60, false},
     {"FirefightAtQuality1", "the 99th percentile frame over the median", "  its 99th percentile over the median", 2},
     {"FirefightAtQuality1", "memory at the most", "  its memory at the most, MiB", 240},

@@ -33,7 +33,7 @@ struct State {
     }
 
     void Paint(DrawList& list) const {
-        for (const Drawing& drawing : drawings) {
+        for (const Drawing& drawing : Added()) {
             const TextPlacement placement = PlacementOf(drawing);
             const Vec2 size = drawing.rect.size;
             if (drawing.sprite) {
@@ -44,17 +44,32 @@ struct State {
         }
     }
 
+    std::span<const Drawing> Added() const { return std::span(drawings).first(count); }
+    /// The next to fill in. Those of earlier frames are kept, with the room that their texts took.
+    Drawing& Add() {
+        if (count == drawings.size()) drawings.emplace_back();
+        return drawings[count++];
+    }
+
     std::vector<Drawing> drawings;
+    std::size_t count = 0;
 };
 
 }  // namespace
 
 void DrawSprite(Sprite* sprite, const Rect& rect, const Color& tint, float degrees) {
-    if (sprite) Global<State>().drawings.push_back({rect, tint, degrees, sprite});
+    if (!sprite) return;
+
+    Drawing& drawing = Global<State>().Add();
+    drawing.rect = rect, drawing.tint = tint, drawing.degrees = degrees, drawing.sprite = sprite;
+    drawing.text.clear();
 }
 
-void DrawLabel(std::string text, const Rect& rect, const TextStyle& style, const Color& tint, float degrees) {
-    Global<State>().drawings.push_back({rect, tint, degrees, nullptr, std::move(text), style});
+void DrawLabel(std::string_view text, const Rect& rect, const TextStyle& style, const Color& tint, float degrees) {
+    Drawing& drawing = Global<State>().Add();
+    drawing.rect = rect, drawing.tint = tint, drawing.degrees = degrees, drawing.sprite = nullptr;
+    drawing.text.assign(text);
+    drawing.style = style;
 }
 
 Vec2 Measure(std::string_view text, const TextStyle& style) {
@@ -63,13 +78,16 @@ Vec2 Measure(std::string_view text, const TextStyle& style) {
 
 std::vector<Added> Drawn() {
     std::vector<Added> drawn;
-    for (const Drawing& drawing : Global<State>().drawings)
+    for (const Drawing& drawing : Global<State>().Added())
         drawn.push_back({drawing.rect, drawing.sprite.Get(), drawing.text});
     return drawn;
 }
 
 void Clear() {
-    Global<State>().drawings.clear();
+    State& state = Global<State>();
+    // The sprites are let go at once, as a list emptied would.
+    for (Drawing& drawing : state.drawings) drawing.sprite = nullptr;
+    state.count = 0;
 }
 
 }  // namespace Engine::Overlay

@@ -12,7 +12,7 @@ namespace Engine::Overlay {
 
 /// `degrees` turns it clockwise about its centre. A null sprite draws nothing.
 void DrawSprite(Sprite* sprite, const Rect& rect, const Color& tint = Colors::White, float degrees = 0);
-void DrawLabel(std::string text, const Rect& rect, const TextStyle& style, const Color& tint = Colors::White,
+void DrawLabel(std::string_view text, const Rect& rect, const TextStyle& style, const Color& tint = Colors::White,
                float degrees = 0);
 
 /// The size of the rectangle that a label needs.

@@ -204,6 +204,7 @@ void NavAgent::CrossLink(float seconds) {
 
 void NavAgent::MoveTo(Vec3 position) {
     _position = position;
+    if (_crowdOrder > 0) Crowd::Get().Moved(*this);
     if (!movesObject) return;
 
     Owner().SetPosition(position);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/navigation/NavMesh.h"
 
 namespace Engine {
@@ -89,6 +91,9 @@ private:
     float _untilThought = 0;
     float _blockedTime = 0;  ///< For how long others have held it up.
     float _bargeTime = 0;    ///< For how much longer it ignores them.
+
+    std::uint64_t _crowdOrder = 0;  ///< Rises with each agent that joins the crowd.
+    std::array<int, 2> _crowdCell{};
 };
 
 }  // namespace Engine

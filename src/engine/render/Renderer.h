@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/render/Image.h"
 
 namespace Engine {
@@ -17,6 +18,8 @@ void SetAlwaysDrawing(bool always);
 bool IsDrawing();
 /// The frame's drawing step: nothing, unless frames are drawn.
 void DrawFrame();
+/// Raised before each picture of the screen, drawn or captured, for what only shows and need not move otherwise.
+Event<>& BeforeEachPicture();
 
 /// The screen's picture as things stand now.
 Image Capture();

@@ -4,6 +4,15 @@
 
 namespace Engine {
 
+namespace {
+
+/// The tweeners whose runs are endless, in the order in which they started.
+std::vector<Ref<Tweener>>& EndlessRuns() {
+    return Global<std::vector<Ref<Tweener>>>();
+}
+
+}  // namespace
+
 REGISTER_TYPE(Tweener);
 
 void Tweener::Describe(Type<Tweener>& type) {
@@ -33,6 +42,16 @@ void Tweener::Rewind() {
     MoveTo(0);
 }
 
+void Tweener::Stop() {
+    _run.Kill();
+    if (std::exchange(_endless, std::nullopt)) std::erase(EndlessRuns(), Ref<Tweener>(this));
+}
+
+void Tweener::ShowEndlessRuns() {
+    std::erase_if(EndlessRuns(), [](const Ref<Tweener>& tweener) { return !tweener; });
+    for (Tweener* tweener : EndlessRuns()) tweener->ShowEndless();
+}
+
 void Tweener::Complete() {
     if (!IsPlaying() || IsEndless()) return;
 
@@ -49,21 +68,36 @@ void Tweener::OnDisable() {
     if (_playOnEnable) Stop();
 }
 
+void Tweener::OnDestroy() {
+    Stop();
+}
+
 void Tweener::Play(float goal) {
     Stop();
     _goal = goal;
     MoveTo(_position);
 
     const float start = _position;
-    const float finish = IsEndless() ? start + End() : goal;
-    const auto move = [this](float position) { MoveTo(IsEndless() ? Math::Repeat(position, End()) : position); };
+    if (IsEndless()) {
+        _endless = Endless{start, Clock() + (IsAtStart() ? _delay : 0)};
+        EndlessRuns().push_back(this);
+        return;
+    }
+    const float finish = goal;
+    const auto move = [this](float position) { MoveTo(position); };
     _run = Tweens::Value(*this, start, finish, _duration * std::abs(finish - start), move)
                .Easing(Ease::Linear)
                .After(IsAtStart() && goal > 0 ? _delay : 0)
-               .Loops(IsEndless() ? Tween::Forever : 1)
                .Unscaled(_unscaled)
                .OnDone(this, [this] { Report(); })
                .Play();
+}
+
+void Tweener::ShowEndless() {
+    const double seconds = Clock() - _endless->start;
+    if (seconds <= 0 || _duration <= 0) return;
+
+    MoveTo(static_cast<float>(std::fmod(_endless->from + seconds / _duration, static_cast<double>(End()))));
 }
 
 void Tweener::MoveTo(float position) {

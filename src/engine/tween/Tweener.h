@@ -23,24 +23,37 @@ public:
     /// Stops, and shows the start.
     void Rewind();
     /// Stops where it is, with no report.
-    void Stop() { _run.Kill(); }
+    void Stop();
     /// Takes a run that is playing, and has an end, to that end at once.
     void Complete();
 
-    bool IsPlaying() const { return _run.IsPlaying(); }
+    bool IsPlaying() const { return _run.IsPlaying() || _endless; }
     /// Whether its latest run goes on until it is stopped.
     bool IsEndless() const { return _loops < 0 && _goal > 0; }
     bool IsAtStart() const { return _position == 0; }
 
+    /// Shows each endless run where its clock has it now. An endless run only shows, and reports nothing, so it is
+    /// worked out when a picture is drawn rather than moved in every frame.
+    static void ShowEndlessRuns();
+
 private:
+    /// An endless run: where it left and when, on its clock.
+    struct Endless {
+        float from = 0;
+        double start = 0;
+    };
+
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     /// An endless tweener repeats two loops: there and, for a yoyo, back.
     float End() const { return _loops < 0 ? 2 : static_cast<float>(std::max(_loops, 1)); }
     void Play(float goal);
     void MoveTo(float position);
     void Report();
+    double Clock() const { return _unscaled ? Time::Unscaled() : Time::Now(); }
+    void ShowEndless();
 
     std::vector<TweenTrack> _tracks;
     float _duration = 0.25f;  ///< Seconds for one loop.
@@ -53,6 +66,7 @@ private:
     Action _onComplete;
 
     TweenHandle _run;
+    std::optional<Endless> _endless;
     float _position = 0, _goal = 0;  ///< In loops from the start.
 };
 

@@ -158,7 +158,8 @@ void HUDSystem::OnOverlay() {
 
     // A marker taken off while drawing, by this pass or by whatever it calls, leaves the others in their turn. One
     // whose target has gone is forgotten before its distance can hide it, or it would stay listed for good.
-    for (const Record& info : std::vector(_huds)) {
+    _drawing.assign(_huds.begin(), _huds.end());
+    for (const Record& info : _drawing) {
         if (!IsThere(info.get())) {
             Forget(info);
             continue;
@@ -170,6 +171,7 @@ void HUDSystem::OnOverlay() {
         if (info->hideOnLargeDistance > 0 && distance > info->hideOnLargeDistance) continue;
         DrawMarker(info, distance, *camera, *player);
     }
+    _drawing.clear();
 }
 
 void HUDSystem::DrawMarker(const Record& info, float distance, Camera& camera, Object& player) {
@@ -206,11 +208,18 @@ void HUDSystem::DrawMarker(const Record& info, float distance, Camera& camera, O
 void HUDSystem::DrawLabel(const HudInfo& info, Vec2 point, float distance, float drawnIconHeight) const {
     if (!info.showDistance) return DrawName(info, point);
 
-    const std::string metres = Format("{0:N0}m", distance) + "]</color>";
-    std::string label = info.text.empty() ? "<color=whitte>[" + metres : info.text + "\n<color=whitte>[" + metres;
-    const Vec2 size = Overlay::Measure(label, _textStyle);
+    HudInfo::Label& label = info.shownLabel;
+    const double metres = std::round(distance);
+    if (label.metres != metres || label.name != info.text) {
+        const std::string shown = Format("{0:N0}m", distance) + "]</color>";
+        label.text = info.text.empty() ? "<color=whitte>[" + shown : info.text + "\n<color=whitte>[" + shown;
+        label.name = info.text;
+        label.metres = metres;
+        label.size = Overlay::Measure(label.text, _textStyle);
+    }
+    const Vec2 size = label.size;
     const Vec2 corner(point.x - size.x / 2 + LabelInset, point.y - size.y / 2 - (drawnIconHeight / 2 + LabelInset));
-    Overlay::DrawLabel(std::move(label), {corner, size}, _textStyle, info.color);
+    Overlay::DrawLabel(label.text, {corner, size}, _textStyle, info.color);
 }
 
 void HUDSystem::DrawName(const HudInfo& info, Vec2 point) const {

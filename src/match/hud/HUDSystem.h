@@ -66,7 +66,8 @@ private:
     static inline Engine::Ref<HUDSystem> _instance;
 
     std::vector<Record> _huds;
-    float _clampBorder = 12;  ///< Pixels.
+    std::vector<Record> _drawing;  ///< Those of this pass, kept for its room.
+    float _clampBorder = 12;       ///< Pixels.
     bool _useGizmos = true;
     float _iconSize = 50;  ///< The scale of a `HudType::None` icon.
     float _offScreenIconSize = 25;

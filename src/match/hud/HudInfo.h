@@ -41,4 +41,12 @@ struct HudInfo {
     HudArrow Arrow;
     bool tip = false;
     bool Hide = false;
+
+    /// The distance label as last drawn, and what it was made from; a new one is made only when these change.
+    struct Label {
+        std::string text, name;
+        double metres = -1;
+        Engine::Vec2 size{0};
+    };
+    mutable Label shownLabel;
 };

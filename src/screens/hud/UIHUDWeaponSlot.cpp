@@ -50,6 +50,7 @@ void UIHUDWeaponSlot::UpdateUI() {
         _weaponReloading = model->Find<Trivex::IWeaponReloading>();
     _weaponIcon->SetSprite(_weapon->GetImage());
     if (_txtWeaponName) _txtWeaponName->SetText(_weapon->GetDisplayName());
+    _shownClip.reset();
     UpdateClip();
 }
 
@@ -57,6 +58,9 @@ void UIHUDWeaponSlot::UpdateClip() {
     if (!_weaponReloading) return;
     // A weapon that has never been drawn has not loaded its magazine yet, and its counts would read 0.
     const bool known = _weaponReloading->GetMaxBulletCount() > 0;
+    const std::array shown{known ? 1 : 0, _weaponReloading->GetBulletCount(), _weaponReloading->GetClipCount()};
+    if (std::exchange(_shownClip, shown) == shown) return;
+
     _txtCurrentBullet->Owner().SetActive(known);
     _txtMaxBullet->Owner().SetActive(known);
     _txtCurrentBullet->SetText(FormatNumber(_weaponReloading->GetBulletCount()));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -39,5 +42,7 @@ private:
 
     Engine::Ref<Trivex::WeaponID> _weapon;
     Engine::Ref<Trivex::IWeaponReloading> _weaponReloading;
+    /// Whether the magazine is known, the rounds in it and those left, as the labels show them.
+    std::optional<std::array<int, 3>> _shownClip;
     bool _current = false;
 };

@@ -94,3 +94,31 @@ TEST(Tweener, TurnsRoundWhereItIsAndReportsOncePerRunAlreadyStopped) {
     RunSeconds(2);
     EXPECT_THAT(reports, ElementsAre(10, 16, 16));
 }
+
+TEST(Tweener, AnEndlessRunStandsWhereItsClockHasItWhenAPictureIsDrawn) {
+    Object& prize = Spawn(R"({"position": [0, 1, 0], "components": {
+        "Tweener": {"playOnEnable": true, "unscaled": false, "loops": -1, "yoyo": true, "duration": 1, "ease": "Linear",
+                    "tracks": [{"move": [[0, 0, 0], [0, 0.1, 0]]}]}}})");
+    auto& tweener = prize.Require<Tweener>();
+    RunSeconds(1.25);
+    EXPECT_EQ(prize.Position().y, 1) << "frames alone move nothing";
+    EXPECT_TRUE(tweener.IsPlaying());
+    Tweener::ShowEndlessRuns();
+    EXPECT_NEAR(prize.Position().y, 1.075f, 1e-4f) << "on its way back";
+
+    Time::SetScale(0);
+    RunSeconds(1);
+    Tweener::ShowEndlessRuns();
+    EXPECT_NEAR(prize.Position().y, 1.075f, 1e-4f) << "its clock stands";
+
+    Time::SetScale(1);
+    tweener.Stop();
+    RunSeconds(0.5);
+    Tweener::ShowEndlessRuns();
+    EXPECT_NEAR(prize.Position().y, 1.075f, 1e-4f);
+    EXPECT_FALSE(tweener.IsPlaying());
+    tweener.PlayForwards();
+    RunSeconds(0.1);
+    Tweener::ShowEndlessRuns();
+    EXPECT_NEAR(prize.Position().y, 1.065f, 1e-4f) << "from where it stood";
+}

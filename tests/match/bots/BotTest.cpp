@@ -286,6 +286,29 @@ TEST(Registry, LooksAlongOneLineInOneFrameShareACastAndTheNextFrameCastsAfresh) 
     }
 }
 
+TEST(Registry, ABotLooksAtTheLatestEnemiesAndTheRestCatchUpWithinTheFrame) {
+    EnterField();
+    Object& first = Dummy({8, 0, 12});
+    const Bot looking("RedFighter", {8, 0, 0}), other("RedSkirmisher", {12, 0, 0});
+    looking.Tether();
+    other.Tether();
+    RunSeconds(Protection);
+    ASSERT_EQ(looking.brain.targetTransform.Get(), &first);
+    ASSERT_EQ(other.brain.targetTransform.Get(), &first);
+
+    // Both changes fall between two frames: the one who asks sees them at once.
+    Object& second = Dummy({12, 0, 12});
+    first.Require<TargetScript>().SetEnabled(false);
+    EXPECT_EQ(looking.root.Require<TargetScript>().CurrentEnemy(), &second.Require<TargetScript>());
+    EXPECT_EQ(other.brain.targetTransform.Get(), &first) << "it has not looked yet";
+    RunFrames(1);
+    EXPECT_EQ(other.brain.targetTransform.Get(), &second);
+
+    second.Require<TargetScript>().SetEnabled(false);
+    RunFrames(1);
+    EXPECT_FALSE(other.brain.targetTransform) << "nobody is left";
+}
+
 TEST(Bots, TwoTeamsFindEachOtherOnTheDockAndFightItOut) {
     BootApp();
     Content::AddFile("scenes/Skirmish.json", R"({"children": [{"from": "bots/Registry"}, {"from": "maps/Dock"}]})");

@@ -5,6 +5,7 @@
 #include "engine/canvas/controls/TouchControls.h"
 #include "engine/content/Content.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sign.h"
 #include "engine/scene/Scene.h"
@@ -358,6 +359,20 @@ TEST_F(RoundHud, ShowsTeamMatesOnTheMinimapButNeverEnemies) {
         Match().SpawnPlayer(Team::Team1);
         RunFrames();
     }
+}
+
+TEST_F(RoundHud, PlacesATeamMatesIconForEachPictureAndOnlyThen) {
+    MiniMapItem& item = blue[0]->Require<MiniMapItem>();
+    ASSERT_TRUE(item.Icon_());
+    const UIRect& icon = item.Icon_()->Owner().Require<UIRect>();
+    const Vec2 before = icon.Position();
+    blue[0]->Owner().SetPosition(blue[0]->Owner().Position() + Vec3(6, 0, 6));
+    RunFrames(2);
+    EXPECT_EQ(icon.Position(), before) << "frames alone place nothing";
+
+    Renderer::BeforeEachPicture().Raise();
+    EXPECT_GT(glm::distance(icon.Position(), before), 1);
+    EXPECT_GT(icon.Size().x, 1) << "it has grown for the time since it was last placed";
 }
 
 TEST_F(RoundHud, KeepsAnIconOnTheEdgeOfTheMinimapAtItsSmallerSize) {

@@ -4,7 +4,8 @@ namespace Engine::Navigation {
 namespace {
 
 constexpr int MaxNeighbours = 6;
-constexpr float Sight = 3.5f;     ///< Metres.
+constexpr float Sight = 3.5f;  ///< Metres.
+constexpr float CellSize = Sight + 0.1f;
 constexpr float Storey = 1.5f;    ///< Further above or below, another agent is not in the way.
 constexpr float Courtesy = 0.1f;  ///< Metres of room that it tries to leave.
 constexpr float ShovePerMetre = 4;
@@ -36,22 +37,62 @@ Crowd::Crowd() {
 
 std::size_t Crowd::Add(NavAgent& agent) {
     _agents.push_back(&agent);
+    agent._crowdOrder = ++_joined;
+    agent._crowdCell = CellOf(agent._position);
+    CellList(agent._crowdCell).push_back(&agent);
     return _agents.size() - 1;
+}
+
+void Crowd::Remove(NavAgent& agent) {
+    std::erase(_agents, &agent);
+    if (std::exchange(agent._crowdOrder, 0) > 0) std::erase(CellList(agent._crowdCell), &agent);
+}
+
+void Crowd::Moved(NavAgent& agent) {
+    const Cell cell = CellOf(agent._position);
+    if (cell == agent._crowdCell) return;
+
+    std::erase(CellList(agent._crowdCell), &agent);
+    agent._crowdCell = cell;
+    CellList(cell).push_back(&agent);
+}
+
+Crowd::Cell Crowd::CellOf(Vec3 position) {
+    return {Math::FloorToInt(position.x / CellSize), Math::FloorToInt(position.z / CellSize)};
+}
+
+std::vector<NavAgent*>& Crowd::CellList(Cell cell) {
+    const auto mix =
+        static_cast<std::uint32_t>(cell[0]) * 0x9E3779B1u ^ static_cast<std::uint32_t>(cell[1]) * 0x85EBCA77u;
+    return _cells[(mix ^ (mix >> 15)) % CellLists];
+}
+
+void Crowd::GatherNear(Vec3 position) {
+    _near.clear();
+    const Cell centre = CellOf(position);
+    for (int x = -1; x <= 1; ++x) {
+        for (int z = -1; z <= 1; ++z) {
+            const std::vector<NavAgent*>& list = CellList({centre[0] + x, centre[1] + z});
+            _near.insert(_near.end(), list.begin(), list.end());
+        }
+    }
+    // Cells that share a list bring its agents twice.
+    std::ranges::sort(_near, {}, &NavAgent::_crowdOrder);
+    _near.erase(std::ranges::unique(_near).begin(), _near.end());
 }
 
 Crowd::Advice Crowd::Advise(const NavAgent& agent, Vec3 goal) {
     if (agent.radius <= 0) return {};
 
     Advice advice;
-    bool isOlder = false;
     _isOnCollisionCourse = false;
     _neighbours.clear();
-    for (const NavAgent* other : _agents) {
-        isOlder = isOlder || other == &agent;
+    GatherNear(agent._position);
+    for (const NavAgent* other : _near) {
         if (other == &agent || !other->_route || other->radius <= 0) continue;
 
         Consider(agent, {other->_position, other->_velocity, other->_wanted, other->radius, other->IsUnderWay()},
-                 isOlder, goal, advice);
+                 other->_crowdOrder > agent._crowdOrder, goal, advice);
     }
     for (const NavObstacle* obstacle : _obstacles) {
         if (obstacle->radius > 0)

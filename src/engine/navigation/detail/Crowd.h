@@ -22,7 +22,9 @@ public:
 
     /// Returns how many others there are.
     std::size_t Add(NavAgent& agent);
-    void Remove(NavAgent& agent) { std::erase(_agents, &agent); }
+    void Remove(NavAgent& agent);
+    /// Files an agent that has moved under the cell where it now stands.
+    void Moved(NavAgent& agent);
     void Add(NavObstacle& obstacle) { _obstacles.push_back(&obstacle); }
     void Remove(NavObstacle& obstacle) { std::erase(_obstacles, &obstacle); }
 
@@ -38,9 +40,21 @@ private:
         bool isUnderWay;
     };
 
+    /// A square of the ground a little wider than an agent sees, so that all that it sees stand in the nine around its
+    /// own.
+    using Cell = std::array<int, 2>;
+    static Cell CellOf(Vec3 position);
+    std::vector<NavAgent*>& CellList(Cell cell);
+    /// Those in the nine cells around a position, in the order in which they joined.
+    void GatherNear(Vec3 position);
+
     void Consider(const NavAgent& agent, const Other& other, bool isOlder, Vec3 goal, Advice& advice);
     Vec3 Swerve(const NavAgent& agent);
 
+    static constexpr std::size_t CellLists = 256;  ///< Cells far apart may share a list.
+    std::array<std::vector<NavAgent*>, CellLists> _cells;
+    std::vector<NavAgent*> _near;
+    std::uint64_t _joined = 0;
     std::vector<NavAgent*> _agents;
     std::vector<NavObstacle*> _obstacles;
     std::vector<Other> _neighbours;

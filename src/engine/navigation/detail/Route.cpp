@@ -4,7 +4,6 @@ namespace Engine::Navigation {
 namespace {
 
 constexpr int MaxPolygons = 512;
-constexpr int MaxCorners = 128;
 
 Vec3 ToVector(const float* coordinates) {
     return {coordinates[0], coordinates[1], coordinates[2]};
@@ -77,14 +76,29 @@ void Route::Clear() {
     if (_surface) FindCorners();
 }
 
-NavPath Route::AsPath() const {
+std::span<const Vec3> Route::Corners(std::array<Vec3, MaxCorners>& corners) const {
     if (!_surface || _status == PathStatus::Invalid) return {};
 
-    std::array<Vec3, MaxCorners> corners;
     int count = 0;
     _surface->Query().findStraightPath(_corridor.getPos(), _corridor.getTarget(), _corridor.getPath(),
                                        _corridor.getPathCount(), &corners[0].x, nullptr, nullptr, &count, MaxCorners);
-    return {_status, {corners.begin(), corners.begin() + count}};
+    return std::span(corners).first(static_cast<std::size_t>(count));
+}
+
+NavPath Route::AsPath() const {
+    if (!_surface || _status == PathStatus::Invalid) return {};
+
+    std::array<Vec3, MaxCorners> room;
+    const std::span<const Vec3> corners = Corners(room);
+    return {_status, {corners.begin(), corners.end()}};
+}
+
+float Route::Length() const {
+    std::array<Vec3, MaxCorners> room;
+    const std::span<const Vec3> corners = Corners(room);
+    float length = 0;
+    for (std::size_t to = 1; to < corners.size(); ++to) length += Math::Distance(corners[to - 1], corners[to]);
+    return length;
 }
 
 bool Route::HasLink() const {

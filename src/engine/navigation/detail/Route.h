@@ -21,7 +21,7 @@ public:
 
     PathStatus Status() const { return _status; }
     NavPath AsPath() const;
-    float Length() const { return AsPath().Length(); }
+    float Length() const;
     bool HasLink() const;
 
     /// Finds the next corners again, and now and then a short cut.
@@ -39,6 +39,9 @@ public:
     std::optional<Vec3> EnterLinkWithin(float distance);
 
 private:
+    static constexpr int MaxCorners = 128;
+    /// Fills the room with the corners ahead, and returns those it used.
+    std::span<const Vec3> Corners(std::array<Vec3, MaxCorners>& room) const;
     void FindCorners();
     bool StretchTo(const Spot& goal);
 

@@ -12,6 +12,7 @@
 #include "engine/render/gl/FlatPass.h"
 #include "engine/render/gl/WorldPass.h"
 #include "engine/sdl/Window.h"
+#include "engine/tween/Tweener.h"
 
 namespace Engine::Renderer {
 namespace {
@@ -189,17 +190,34 @@ bool IsDrawing() {
     return Window::IsOpen() || Global<State>().alwaysDrawing;
 }
 
+namespace {
+
+void PrepareThePicture() {
+    Tweener::ShowEndlessRuns();
+    BeforeEachPicture().Raise();
+}
+
+}  // namespace
+
 void DrawFrame() {
     if (Window::IsOpen()) {
+        PrepareThePicture();
         RequireDevice().DrawScreen({.size = Size(Screen::Size())});
         Window::Present();
     } else if (IsDrawing()) {
+        PrepareThePicture();
         RequireDevice().DrawOffscreen();
         glFinish();
     }
 }
 
+Event<>& BeforeEachPicture() {
+    static Event<> event;
+    return event;
+}
+
 Image Capture() {
+    PrepareThePicture();
     Image image = RequireDevice().DrawOffscreen().Read();
     for (Pixel& pixel : image.Pixels()) pixel.a = 255;
     return image;

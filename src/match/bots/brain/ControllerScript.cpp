@@ -82,6 +82,13 @@ void ControllerScript::GrowSightLines() {
     }
 }
 
+bool ControllerScript::TargetOnTeamsInRadius(Teams teams, float radius, Vec3 origin) const {
+    return std::ranges::any_of(_currentTargets, [&](const Target& target) {
+        return IsOn(teams, target) && target.targetScript && target.targetScript->targetPriority >= 0 &&
+               IsNear(target, origin, radius);
+    });
+}
+
 int ControllerScript::AddTarget(int team, Object* transform, TargetScript& targetScript) {
     const int id = ++_currentID;
     _currentTargets.push_back({id, team, transform, &targetScript});
@@ -103,13 +110,28 @@ void ControllerScript::ChangeAgentsTeam(int id, int team) {
 }
 
 void ControllerScript::UpdateAllEnemiesEnemyLists() {
-    for (const Target& target : std::vector(_currentTargets)) {
-        TargetScript* combatant = target.targetScript;
-        // While a scene is torn down, those still listed are on their way out too.
-        if (!combatant || !combatant->Owner().IsActiveInScene()) continue;
+    ++_listsVersion;
+    _listed.clear();
+    std::ranges::copy_if(_currentTargets, std::back_inserter(_listed), [](const Target& target) {
+        return target.targetScript && target.targetScript->targetPriority >= 0;
+    });
+    _areListsStale = true;
+}
 
-        combatant->UpdateEnemyAndAllyLists(GetCurrentTargetsWithIDs(combatant->alliedTeamsIDs),
-                                           GetCurrentTargetsWithIDs(combatant->enemyTeamsIDs));
+void ControllerScript::FindEnemiesOnTeams(Teams teams, std::vector<Target>& into) const {
+    into.clear();
+    std::ranges::copy_if(_listed, std::back_inserter(into),
+                         [teams](const Target& target) { return IsOn(teams, target); });
+}
+
+void ControllerScript::OnFrame() {
+    if (!std::exchange(_areListsStale, false)) return;
+
+    _refreshing.clear();
+    for (const Target& target : _currentTargets) _refreshing.push_back(target.targetScript);
+    for (TargetScript* combatant : _refreshing) {
+        // While a scene is torn down, those still listed are on their way out too.
+        if (combatant && combatant->Owner().IsActiveInScene()) combatant->RefreshEnemies();
     }
 }
 
@@ -133,8 +155,25 @@ std::vector<Target> ControllerScript::GetCurrentAIsWithinRadius(Teams teams, flo
     return found;
 }
 
-bool ControllerScript::TargetOnTeamsInRadius(Teams teams, float radius, Vec3 origin) const {
-    return !GetCurrentAIsWithinRadius(teams, radius, origin).empty();
+template <class Hears>
+void ControllerScript::Sound(Vec3 position, float radius, Hears hears) {
+    // The list is in the order of the numbers, so after a change the next listener is the first with a higher one.
+    const int newest = _currentID;
+    int last = 0;
+    std::uint64_t version = _listsVersion;
+    for (std::size_t index = 0; index < _currentTargets.size(); ++index) {
+        if (std::exchange(version, _listsVersion) != _listsVersion) {
+            const auto next = std::ranges::upper_bound(_currentTargets, last, {}, &Target::uniqueIdentifier);
+            index = static_cast<std::size_t>(next - _currentTargets.begin());
+            if (index == _currentTargets.size()) break;
+        }
+        const Target& target = _currentTargets[index];
+        if (target.uniqueIdentifier > newest) break;
+
+        last = target.uniqueIdentifier;
+        TargetScript* listener = target.targetScript;
+        if (listener && hears(target) && IsNear(target, position, radius)) listener->HearSound(position);
+    }
 }
 
 void ControllerScript::CreateSound(Vec3 position, Teams teams, float radius) {
@@ -177,13 +216,6 @@ void ControllerScript::OnCreate() {
     Owner().SetTag("AI Controller");
     for (const Object* object : Scene::FindAllTagged("Cover")) {
         if (auto* node = object->Find<CoverNodeScript>()) _coverNodeScripts.push_back(node);
-    }
-}
-
-void ControllerScript::Sound(Vec3 position, float radius, const std::function<bool(const Target&)>& hears) {
-    for (const Target& target : std::vector(_currentTargets)) {
-        if (target.targetScript && hears(target) && IsNear(target, position, radius))
-            target.targetScript->HearSound(position);
     }
 }
 

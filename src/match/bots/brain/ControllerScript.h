@@ -42,7 +42,14 @@ public:
     int AddTarget(int team, Engine::Object* transform, TargetScript& targetScript);
     void RemoveTargetFromTargetList(int id);
     void ChangeAgentsTeam(int id, int team);
+    /// Every change of who is listed, on which team or with what priority leaves each combatant's list of enemies
+    /// stale. A combatant brings its own up to date when it next looks at it, and the rest are brought up to date once
+    /// in the frame; only those whose enemies have changed react to the change.
     void UpdateAllEnemiesEnemyLists();
+    /// Rises with each such change.
+    std::uint64_t ListsVersion() const { return _listsVersion; }
+    /// The enemies of these teams as of the latest change, in order.
+    void FindEnemiesOnTeams(Teams teams, std::vector<Target>& into) const;
 
     const std::vector<Target>& GetCurrentTargets() const { return _currentTargets; }
     // These leave out combatants whose priority is below 0.
@@ -66,7 +73,10 @@ public:
 
 private:
     void OnCreate() override;
-    void Sound(Engine::Vec3 position, float radius, const std::function<bool(const Target&)>& hears);
+    void OnFrame() override;
+    /// Reaches those listed now, each once, also when a listener's reaction changes the registry.
+    template <class Hears>
+    void Sound(Engine::Vec3 position, float radius, Hears hears);
 
     Engine::LayerMask _layerMask;
     bool _usePerformanceMode = false;
@@ -75,6 +85,11 @@ private:
 
     std::vector<Target> _currentTargets;
     int _currentID = 0;
+    std::uint64_t _listsVersion = 0;
+    /// Those of `_currentTargets` whose priority was 0 or more at the latest change.
+    std::vector<Target> _listed;
+    bool _areListsStale = false;
+    std::vector<Engine::Ref<TargetScript>> _refreshing;
     std::vector<Engine::Ref<CoverNodeScript>> _coverNodeScripts;
     std::vector<Engine::Vec3> _currentDynamicCoverSpots;
     std::vector<Engine::Ref<TacticalNavLink>> _parkourLinks;

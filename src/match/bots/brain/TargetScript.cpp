@@ -39,23 +39,43 @@ void TargetScript::SetNewTeam(int team) {
 void TargetScript::UpdateEnemyAndAllyLists(const std::vector<Target>&, std::vector<Target> enemies) {
     if (!HasLivingBrain()) return;
 
-    _enemyTargets = std::move(enemies);
+    _freshEnemies = std::move(enemies);
+    TakeFreshEnemies();
+}
+
+void TargetScript::RefreshEnemies() {
+    ControllerScript* registry = ControllerScript::currentController;
+    if (!registry || _listsVersion == registry->ListsVersion() || !HasLivingBrain()) return;
+
+    _listsVersion = registry->ListsVersion();
+    registry->FindEnemiesOnTeams(enemyTeamsIDs, _freshEnemies);
+    const auto same = [](const Target& a, const Target& b) { return a.uniqueIdentifier == b.uniqueIdentifier; };
+    if (!std::ranges::equal(_freshEnemies, _enemyTargets, same)) TakeFreshEnemies();
+}
+
+void TargetScript::TakeFreshEnemies() {
+    std::swap(_enemyTargets, _freshEnemies);
     if (_enemyTargets.empty()) EndEngage();
 
-    std::vector<Noticed> stillEnemies;
-    for (const auto& [target, lastKnownPosition, isInSight] : _listOfCurrentlyNoticedTargets) {
-        const auto enemy = std::ranges::find(_enemyTargets, target.uniqueIdentifier, &Target::uniqueIdentifier);
-        if (enemy != _enemyTargets.end()) stillEnemies.push_back({*enemy, lastKnownPosition});
+    // Those noticed before who are still enemies stay noticed, where they were last seen.
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < _listOfCurrentlyNoticedTargets.size(); ++index) {
+        const Noticed& noticed = _listOfCurrentlyNoticedTargets[index];
+        const auto enemy = std::ranges::find(_enemyTargets, noticed.target.uniqueIdentifier, &Target::uniqueIdentifier);
+        if (enemy != _enemyTargets.end()) _listOfCurrentlyNoticedTargets[kept++] = {*enemy, noticed.lastKnownPosition};
     }
-    _listOfCurrentlyNoticedTargets = std::move(stillEnemies);
+    _listOfCurrentlyNoticedTargets.resize(kept);
     CheckForLOSAwareness(_engaging);
     ChooseTarget();
 }
 
 void TargetScript::CheckForLOSAwareness(bool ignoreFieldOfView) {
+    RefreshEnemies();
     if (!HasLivingBrain() || !eyeTransform) return;
 
-    for (const Target& enemy : _enemyTargets) {
+    // By number and by value: noticing someone may bring the list up to date.
+    for (std::size_t index = 0; index < _enemyTargets.size(); ++index) {
+        const Target enemy = _enemyTargets[index];
         if (!enemy.transform || std::ranges::count(_targetIDs, enemy.uniqueIdentifier) > 0) continue;
 
         const Vec3 eye = eyeTransform->Position(), position = enemy.transform->Position();
@@ -66,6 +86,7 @@ void TargetScript::CheckForLOSAwareness(bool ignoreFieldOfView) {
 }
 
 void TargetScript::NoticeATarget(const Target& target) {
+    RefreshEnemies();
     if (!HasLivingBrain() || !target.transform || std::ranges::count(_targetIDs, target.uniqueIdentifier) > 0) return;
 
     _listOfCurrentlyNoticedTargets.push_back({target, target.transform->Position()});
@@ -78,6 +99,7 @@ void TargetScript::NoticeATarget(const Target& target) {
 }
 
 void TargetScript::ChooseTarget() {
+    RefreshEnemies();
     if (!HasLivingBrain() || !eyeTransform) return;
 
     CheckIfWeStillHaveAwareness();
@@ -94,6 +116,7 @@ void TargetScript::ChooseTarget() {
 }
 
 void TargetScript::CheckIfWeStillHaveAwareness() {
+    RefreshEnemies();
     for (auto& [target, lastKnownPosition, isInSight] : _listOfCurrentlyNoticedTargets) {
         isInSight = Sees(target);
         if (isInSight) lastKnownPosition = target.transform->Position();

@@ -15,12 +15,16 @@ public:
 
     int GetUniqueID() const { return _myUniqueID; }
     const std::vector<int>& GetEnemyTeamIDs() const { return enemyTeamsIDs; }
-    TargetScript* CurrentEnemy() const {
+    TargetScript* CurrentEnemy() {
+        RefreshEnemies();
         return _currentEnemyTarget ? _currentEnemyTarget->targetScript.Get() : nullptr;
     }
     /// Set the enemy teams first: this makes everyone look for enemies anew.
     void SetNewTeam(int team);
     void UpdateEnemyAndAllyLists(const std::vector<Target>& allies, std::vector<Target> enemies);
+    /// Takes the registry's latest list of its enemies, and reacts as to `UpdateEnemyAndAllyLists` if it differs from
+    /// the one it has.
+    void RefreshEnemies();
 
     void CheckForLOSAwareness(bool ignoreFieldOfView);
     void NoticeATarget(const Target& target);
@@ -58,6 +62,8 @@ private:
     Engine::Sequence SightLoop();
     Engine::Sequence ChoiceLoop();
     bool HasLivingBrain() const;
+    /// Takes `_freshEnemies` as its enemies.
+    void TakeFreshEnemies();
     bool Sees(const Target& target) const;
     /// By what the check of awareness that precedes it saw.
     std::optional<Target> BestNoticedTarget() const;
@@ -77,6 +83,8 @@ private:
 
     int _myUniqueID = 0;
     std::vector<Target> _enemyTargets;
+    std::vector<Target> _freshEnemies;  ///< Kept for its room.
+    std::uint64_t _listsVersion = 0;    ///< The registry's, when the enemies were last taken.
     std::vector<Noticed> _listOfCurrentlyNoticedTargets;
     std::vector<int> _targetIDs;  ///< Noticed in this fight; one who was forgotten is not noticed again before it ends.
     std::optional<Target> _currentEnemyTarget;

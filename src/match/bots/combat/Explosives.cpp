@@ -57,7 +57,9 @@ void GrenadeScript::Warn() {
     if (!_canBeWarnedYet || !registry || std::exchange(_warned, true)) return;
 
     const Vec3 here = Owner().Position();
-    for (const Target& combatant : std::vector(registry->GetCurrentTargets())) {
+    // By number and by value: a warned bot may change the list.
+    for (std::size_t index = 0; index < registry->GetCurrentTargets().size(); ++index) {
+        const Target combatant = registry->GetCurrentTargets()[index];
         if (!combatant.transform || !combatant.targetScript) continue;
 
         const Vec3 there = combatant.transform->Position();

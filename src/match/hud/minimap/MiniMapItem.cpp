@@ -4,6 +4,7 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIRect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "match/bots/AIAgent.h"
 #include "match/hud/minimap/IconItem.h"
 #include "match/hud/minimap/MiniMap.h"
@@ -65,10 +66,13 @@ void MiniMapItem::OnFirstFrame() {
 void MiniMapItem::OnEnable() {
     if (m_IconType != IconType::General)
         EventHandler::onLocalPlayerSpawn.Subscribe(this, &MiniMapItem::OnLocalPlayerSpawn);
+    Renderer::BeforeEachPicture().Subscribe(this, &MiniMapItem::Place);
+    _placedAt = Time::Now();
 }
 
 void MiniMapItem::OnDisable() {
     EventHandler::onLocalPlayerSpawn.Unsubscribe(this);
+    Renderer::BeforeEachPicture().Unsubscribe(this);
 }
 
 void MiniMapItem::CreateIcon() {
@@ -143,7 +147,7 @@ Vec2 MiniMapItem::Placement(Vec3 viewport, Vec2 frame, bool& onEdge) const {
     return clamped;
 }
 
-void MiniMapItem::OnFrame() {
+void MiniMapItem::Place() {
     Camera* camera = MiniMap::MiniMapCamera();
     if (!Target || !_miniMap || !_cacheItem || !camera || !IsShown() || !RectRoot || !_miniMap->MiniMapUIRoot) return;
 
@@ -168,7 +172,8 @@ void MiniMapItem::OnFrame() {
     RectRoot->SetPosition(position);
     if (UIRect* area = _cacheItem->CircleArea()) area->SetPosition(position);
     const float wanted = (onEdge ? OffScreenSize : Size) * _miniMap->IconMultiplier;
-    _shownSize = Math::Lerp(_shownSize, wanted, Time::Delta() * SizeEasing);
+    const auto seconds = static_cast<float>(Time::Now() - std::exchange(_placedAt, Time::Now()));
+    _shownSize = Math::Lerp(_shownSize, wanted, seconds * SizeEasing);
     RectRoot->SetSize(Vec2(_shownSize));
 
     Object& icon = RectRoot->Owner();

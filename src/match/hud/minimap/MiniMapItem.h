@@ -61,7 +61,9 @@ private:
     void OnDisable() override;
     void OnFirstFrame() override;
     void OnDestroy() override;
-    void OnFrame() override;
+
+    /// Places the icon. It only shows, so this waits for a picture.
+    void Place();
 
     void OnLocalPlayerSpawn();
     /// Takes the look of a team-mate or an enemy, and shows only the former.
@@ -72,4 +74,5 @@ private:
     Engine::Vec3 screenPos{0};             ///< Where the map camera sees the marked point.
     Engine::Ref<MiniMap> _miniMap;
     float _shownSize = 0;
+    double _placedAt = 0;  ///< The game's clock at the latest placing.
 };
