@@ -144,19 +144,23 @@ void RunAwayFromGrenade::Initiate() {
 }
 
 std::optional<Vec3> RunAwayFromGrenade::FindRefuge(Vec3 grenade, float blastRadius) const {
-    constexpr float Margin = 1;  ///< Metres beyond the blast, for the body's breadth.
-    constexpr float Turns[] = {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180};  ///< Degrees off "away".
+    constexpr float Margin = 1;                                ///< Metres beyond the blast, for the body's breadth.
+    constexpr float Turns[] = {0, 30, 60, 90, 120, 150, 180};  ///< Degrees off "away", to either side.
     const float safeDistance = blastRadius + Margin;
-    const float reach = std::max(baseScript->distToRunFromGrenades, safeDistance + Margin);
+    // Like people, bots do not all run the same way: some go further, and each turns first to a side of its own.
+    const float reach = std::max(baseScript->distToRunFromGrenades, safeDistance + Margin) * (1 + Random::Value() / 4);
+    const float side = Random::Value() < 0.5f ? 1 : -1;
 
     Vec3 away = Math::Normalized(Math::Flat(Position() - grenade));
-    if (away == Vec3(0)) away = Math::AngleAxis(Random::Range(0.0f, 360.0f), Axis::Up) * Axis::Forward;
+    if (away == Vec3(0)) away = Math::AngleAxis(side * 90, Axis::Up) * Figure(Owner(), animationScript).Forward();
     for (const float turn : Turns) {
-        const Vec3 wanted = grenade + Math::AngleAxis(turn, Axis::Up) * away * reach;
-        const std::optional<Vec3> point = NavMesh::NearestPoint(wanted, reach - safeDistance);
-        if (point && Math::Distance(*point, grenade) > safeDistance &&
-            NavMesh::FindPath(Position(), *point).status == PathStatus::Complete)
-            return point;
+        for (const float sign : {side, -side}) {
+            const Vec3 wanted = grenade + Math::AngleAxis(sign * turn, Axis::Up) * away * reach;
+            const std::optional<Vec3> point = NavMesh::NearestPoint(wanted, reach - safeDistance);
+            if (point && Math::Distance(*point, grenade) > safeDistance &&
+                NavMesh::FindPath(Position(), *point).status == PathStatus::Complete)
+                return point;
+        }
     }
     return std::nullopt;
 }
