@@ -129,6 +129,8 @@ TEST(Ads, AnInterstitialPausesTheGameFreesTheMouseAndIsPaced) {
 
     RunSeconds(2);
     EXPECT_TRUE(ads.CanShowRectBetweenScreenChange());
+    EXPECT_FALSE(ads.TryShowInterstitial(IntersitialLocation::GamePause)) << "one every three and a half minutes";
+    RunSeconds(180);
     App::User().SetAdsFree(true);
     EXPECT_FALSE(ads.TryShowInterstitial(IntersitialLocation::GamePause));
     EXPECT_TRUE(ads.RectangleBannerReady());
