@@ -53,7 +53,7 @@ void DailyBonus::CheckDailyEntrance() {
     if (!_checkPending || !Enabled()) return;
 
     if (AppDateTime::UtcNow() > _nextPrizeDate) {
-        Log::Info("Give Prize");
+        Log::Debug("Give Prize");
         GivePrize();
     }
     _checkPending = false;
