@@ -1,3 +1,4 @@
+#include "engine/canvas/controls/Button.h"
 #include "engine/input/Input.h"
 #include "framework/ui/UIControl.h"
 #include "platform/Mediation.h"
@@ -129,6 +130,8 @@ TEST(Ads, AnInterstitialPausesTheGameFreesTheMouseAndIsPaced) {
 
     RunSeconds(2);
     EXPECT_TRUE(ads.CanShowRectBetweenScreenChange());
+    EXPECT_FALSE(ads.TryShowInterstitial(IntersitialLocation::GamePause)) << "one every three and a half minutes";
+    RunSeconds(180);
     App::User().SetAdsFree(true);
     EXPECT_FALSE(ads.TryShowInterstitial(IntersitialLocation::GamePause));
     EXPECT_TRUE(ads.RectangleBannerReady());
@@ -181,6 +184,22 @@ TEST(Ads, TheRectangleShowsOnRequestOnlyAndThereIsNoPlainBanner) {
         EXPECT_FALSE(Application::IsPaused());
         ads.HideRectangleBanner();
     }
+}
+
+TEST(Ads, ARectangleLetsTheTapsOfItsFirstSecondThroughToTheButtonUnderIt) {
+    BootToMenu();
+    Object& canvas = Spawn(R"({"from": "ui/Canvas", "children": [
+        {"from": "ui/Button", "name": "Under", "anchor": "top", "at": [0, -24], "size": [300, 250]}]})");
+    int taps = 0;
+    canvas.FindChild("Under")->Require<Button>().OnClick.Subscribe(&canvas, [&] { ++taps; });
+
+    App::Ads().TryShowRectangleBanner(BannerPosition::Top);
+    Play("until SampleRectangle 1\ntap Under");
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(Scene::FindNamed("Invented")) << "the ad took no tap";
+
+    Play("wait 1\ntap Rectangle\nuntil Invented 0.1");
+    EXPECT_EQ(taps, 1);
 }
 
 TEST(Ads, FailedLoadsAreTriedAgainAfterTwentySecondsAndVideosFollowTheNetwork) {

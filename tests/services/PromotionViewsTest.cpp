@@ -47,6 +47,12 @@ TEST(SplashAd, ShowsTheAdElseThePromotionElseClosesAtOnce) {
     EXPECT_FALSE(SplashAd().Showing());
     EXPECT_FALSE(RectangleAdShowing());
 
+    SplashAd().Show();
+    Play("wait 0.5\nkey Escape\nwait 0.5");
+    EXPECT_FALSE(SplashAd().Showing()) << "the back key closes it";
+    EXPECT_FALSE(RectangleAdShowing());
+    EXPECT_TRUE(UIControl::Instance()->CurrentScreen()->ScreenType() == UIScreenType::Home) << "and nothing more";
+
     ModuleData::Load<AdsData>()->adsConfig.enable = false;
     ASSERT_FALSE(App::Ads().RectangleBannerReady());
     SplashAd().Show();
@@ -85,6 +91,12 @@ TEST(ExitGamePopup, ShowsTheAdElseThePromotionElseItsLayoutWithoutRoomForOne) {
     EXPECT_FALSE(PromotionShowing());
     close();
     EXPECT_FALSE(RectangleAdShowing());
+
+    EXPECT_TRUE(open());
+    Play("key Escape\nwait 0.5");
+    EXPECT_FALSE(RectangleAdShowing()) << "the back key stays in the game";
+    EXPECT_FALSE(control.GetPopup<UIExitGamePopup>()->Showing());
+    EXPECT_FALSE(Application::IsQuitting());
 
     ModuleData::Load<AdsData>()->adsConfig.enable = false;
     EXPECT_TRUE(open());

@@ -105,6 +105,8 @@ private:
     void PayReward();
     Engine::Sequence SlowDown();
     void StartLevel();
+    /// Once the result has been seen, on the way out of it, so that no ad stands between the end and the result.
+    void OfferEndInterstitial();
 
     // Scene data.
     std::vector<Engine::Ref<Engine::Object>> _playerSpots;

@@ -18,7 +18,7 @@ using namespace QMFramework;
 namespace {
 
 constexpr float LeastEndgameDelay = 2;  ///< Seconds.
-constexpr float NoClipWait = 1, AfterInterstitialWait = 1;
+constexpr float NoClipWait = 1;
 
 }  // namespace
 
@@ -94,9 +94,6 @@ Sequence GameManager::GameCompleteSequence(::GameSubState ending) {
     PlayClip(clip);
     co_await Seconds(clip.Clip() ? clip.Clip()->Length() : NoClipWait);
 
-    App::Ads().TryShowInterstitial(IntersitialLocation::GameEnd);
-    co_await Seconds(AfterInterstitialWait);
-
     if (_endScreen) _endScreen->Show([this] { OnNext(); }, [this] { Replay(); }, [this] { LoadShopScreen(); });
     co_await NextFrame();
     _inGameCompletedSequence = false;
@@ -148,8 +145,13 @@ void GameManager::OnNext() {
 void GameManager::StartLevel() {
     if (std::exchange(_leaving, true)) return;
 
+    OfferEndInterstitial();
     Time::SetScale(1);
     App::LoadingLevel();
+}
+
+void GameManager::OfferEndInterstitial() {
+    if (_gameState == GameState::COMPLETED) App::Ads().TryShowInterstitial(IntersitialLocation::GameEnd);
 }
 
 void GameManager::LoadHomeScreen() {
@@ -162,6 +164,7 @@ void GameManager::LoadHomeScreen() {
 void GameManager::LoadShopScreen() {
     if (std::exchange(_leaving, true)) return;
 
+    OfferEndInterstitial();
     Time::SetScale(1);
     App::GoToMenu(UIScreenType::Shop);
 }

@@ -1,4 +1,5 @@
 #include "engine/content/Content.h"
+#include "engine/core/Calendar.h"
 #include "platform/Mediation.h"
 #include "platform/Network.h"
 #include "platform/local/Conditions.h"
@@ -13,6 +14,8 @@ constexpr double NetworkCheckInterval = 0.5;  ///< Real seconds.
 constexpr const char* NoFill = "No ad is available";
 
 SampleAd& Present(std::string_view templateName) {
+    // A record of what a player was shown, and when.
+    Log::Info("Sample ad {} at {}", templateName, Calendar::UtcNow().ToString());
     return Instantiate(Content::Template(templateName)).Require<SampleAd>();
 }
 

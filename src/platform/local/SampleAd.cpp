@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/UIGroup.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/core/Format.h"
 #include "engine/input/Input.h"
@@ -15,6 +16,7 @@ REGISTER_TYPE(SampleAd);
 void SampleAd::Describe(Type<SampleAd>& type) {
     type.Field("fullScreen", &SampleAd::_fullScreen)
         .Field("length", &SampleAd::_length)
+        .Field("ignoreTapsFor", &SampleAd::_ignoreTapsFor)
         .Field("progress", &SampleAd::_progress)
         .Field("countdown", &SampleAd::_countdown)
         .Method("Click", &SampleAd::Click)
@@ -25,9 +27,14 @@ void SampleAd::OnCreate() {
     Owner().KeepAcrossScenes();
     Input::FreeMouseWhileActive(Owner());
     if (_fullScreen) Application::PauseUnder(Owner());
+    if (_ignoreTapsFor > 0) Owner().FindOrAdd<UIGroup>().SetBlocksPointers(false);
 }
 
 void SampleAd::OnFrame() {
+    const bool wasIgnoringTaps = _onScreen < _ignoreTapsFor;
+    _onScreen += Time::UnscaledDelta();
+    if (wasIgnoringTaps && _onScreen >= _ignoreTapsFor) Require<UIGroup>().SetBlocksPointers(true);
+
     if (_length > 0) {
         _played += Time::UnscaledDelta();
         ShowProgress();

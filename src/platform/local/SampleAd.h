@@ -29,10 +29,13 @@ private:
 
     bool _fullScreen = false;  ///< It pauses the application, and the back key closes it.
     float _length = 0;         ///< Seconds after which it closes by itself; 0 for never.
+    /// Seconds after it appears during which taps go through it, to whatever the player meant to tap there.
+    float _ignoreTapsFor = 0;
     Engine::Ref<Engine::Slider> _progress;
     Engine::Ref<Engine::Label> _countdown;
 
     float _played = 0;
+    float _onScreen = 0;  ///< Seconds of real time.
 };
 
 }  // namespace Platform

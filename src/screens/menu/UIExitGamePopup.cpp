@@ -1,5 +1,6 @@
 #include "screens/menu/UIExitGamePopup.h"
 
+#include "engine/input/Input.h"
 #include "framework/app/App.h"
 #include "framework/ui/UIControl.h"
 #include "services/ads/AdsController.h"
@@ -34,6 +35,11 @@ void UIExitGamePopup::OnEnable() {
     } else {
         ShowLayout(false);
     }
+}
+
+void UIExitGamePopup::OnFrame() {
+    // The back key answers the question as staying does, and takes the ad above it away.
+    if (Showing() && Input::WasReleased(Key::Escape)) Dismiss();
 }
 
 void UIExitGamePopup::OnDisable() {

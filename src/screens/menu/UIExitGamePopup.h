@@ -11,6 +11,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnFrame() override;
     void OnDisable() override;
 
     void ShowLayout(bool withAds) const;

@@ -1,6 +1,7 @@
 #include "services/promotion/UISplashAdPopupWindow.h"
 
 #include "engine/content/Content.h"
+#include "engine/input/Input.h"
 #include "framework/app/App.h"
 #include "platform/Links.h"
 #include "services/ads/AdsController.h"
@@ -41,6 +42,11 @@ void UISplashAdPopupWindow::Show(CloseCallback closeCallback) {
 void UISplashAdPopupWindow::Close() {
     HideBanners();
     Dismiss();
+}
+
+void UISplashAdPopupWindow::OnFrame() {
+    // The back key leaves it as its close button does; the menu's own back step waits while a popup is up.
+    if (Showing() && Input::WasReleased(Key::Escape)) Close();
 }
 
 void UISplashAdPopupWindow::OnDisable() {

@@ -16,6 +16,7 @@ public:
     void Close();
 
 private:
+    void OnFrame() override;
     void OnDisable() override;
     static void HideBanners();
 };

@@ -1,5 +1,7 @@
 #include "engine/content/Content.h"
+#include "engine/navigation/NavMesh.h"
 #include "match/bots/AIAgent.h"
+#include "match/bots/behaviours/Reflexes.h"
 #include "match/bots/brain/AnimationScript.h"
 #include "match/bots/brain/BaseScript.h"
 #include "match/bots/brain/ControllerScript.h"
@@ -199,6 +201,49 @@ TEST(Bot, AGrenadeLandsNearItsTargetAndADyingThrowerDropsIt) {
     }
 }
 
+TEST(Bot, AWarnedBotRunsBeyondTheBlastAwayFromTheGrenadeAsFarAsTheGroundAllows) {
+    EnterField();
+    constexpr float Blast = 5;
+    const struct {
+        Vec3 bot, grenade;
+        const char* where;
+    } cases[] = {
+        {{10, 0, 0}, {11, 0.1f, 0}, "at its side"},
+        {{10, 0, 5}, {10, 0.1f, 3.5f}, "behind it"},
+        {{18.5f, 0, -8}, {17.5f, 0.1f, -8}, "between it and the field's edge"},
+        {{-12, 0, -18}, {-11, 0.1f, -17}, "in a corner"},
+        {{-6, 0, 8}, {-6, 0.1f, 8}, "at its feet"},
+    };
+    for (const auto& [at, landed, where] : cases) {
+        const Bot bot("RedFighter", at);
+        bot.Tether();
+        RunSeconds(0.5);
+        Object& grenade = Instantiate(Content::Template("bots/Grenade"), landed, Quat());
+
+        bot.brain.WarnOfGrenade(grenade, 10);
+        const auto* flight = dynamic_cast<const RunAwayFromGrenade*>(bot.brain.CurrentBehaviour());
+        ASSERT_TRUE(flight) << where;
+        const Vec3 refuge = flight->targetVector;
+        EXPECT_GT(Math::Distance(refuge, landed), Blast + 0.5f) << where;
+        EXPECT_GE(Math::Dot(Math::Flat(refuge - landed), Math::Flat(at - landed)), 0) << where;
+        EXPECT_TRUE(NavMesh::NearestPoint(refuge, 0.1f)) << where;
+        DestroyNow(&grenade);
+        DestroyNow(&bot.root);
+    }
+}
+
+TEST(Bot, AWarnedBotReachesSafetyBeforeTheGrenadeGoesOff) {
+    EnterField();
+    const Bot bot("RedFighter", {8, 0, -6});
+    RunSeconds(Protection);
+    Object& grenade = Instantiate(Content::Template("bots/Grenade"), {7, 0.1f, -6}, Quat());
+    grenade.Send("DropGrenade");
+    bot.brain.WarnOfGrenade(grenade, 10);
+
+    ASSERT_TRUE(RunUntil([] { return Scene::Find<ExplosionScript>() != nullptr; }, 5));
+    EXPECT_EQ(bot.health.GetHealth(), 100);
+}
+
 TEST(Bot, ABlastHurtsOnceAndLessFromAfar) {
     EnterField();
     const Bot near("RedFighter", {10, 0, 2}), far("RedFighter", {10, 0, -4});
@@ -323,4 +368,18 @@ TEST(Bots, TwoTeamsFindEachOtherOnTheDockAndFightItOut) {
 
     const auto dead = [&] { return std::ranges::count_if(bots, [](const Bot& bot) { return !bot.health.IsAlive(); }); };
     EXPECT_TRUE(RunUntil([&] { return dead() >= 3; }, 90)) << dead() << " fell";
+}
+
+TEST(Bot, AChargerThatHasSprintedInDodgesAgain) {
+    EnterField();
+    Dummy({8, 0, 14});
+    const Bot bot("RedCharger", {8, 0, -14});
+    const auto distance = [&] { return Math::Distance(bot.root.Position(), Vec3(8, 0, 14)); };
+
+    ASSERT_TRUE(RunUntil([&] { return bot.brain.isSprinting; }, 8));
+    ASSERT_TRUE(RunUntil([&] { return distance() < 12; }, 8));
+    bot.brain.runSpeed = bot.brain.alertSpeed = 0;
+    RunSeconds(0.5);
+    EXPECT_FALSE(bot.brain.isSprinting) << "it walks the last stretch";
+    EXPECT_TRUE(RunUntil([&] { return bot.brain.isDodging; }, 12));
 }

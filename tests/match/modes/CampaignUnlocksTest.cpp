@@ -78,8 +78,9 @@ TEST(Campaign, WinsAndAVideoOpenTheTryOutTheTalentsAndRegionsAndATriedWeaponLast
     Play("tap OnBack\nuntil UnlockedPopup 5\ntap Later\nuntil MapWindow 30\nwait 1");
     EXPECT_TRUE(App::DailyBonus().UnlockedNotified() || App::Talents().UnlockedNotified());
 
-    // The last region opens for a video on the map.
+    // The last region opens for a video on the map, once the rectangle ad that the screens brought has gone.
     ASSERT_FALSE(regions[2].Unlocked());
+    if (Scene::FindNamed("CloseSplash")) Play("tap CloseSplash\nwait 1");
     Play("tap OnBack\nuntil OnVideoUnlockClicked 5\ntap OnVideoUnlockClicked\nwait 8");
     EXPECT_TRUE(regions[2].Unlocked());
 }

@@ -91,7 +91,7 @@ TEST_F(Mission, TheEndScreenFliesTheCoinTalentsBonusIntoTheTotal) {
     GameManager& mission = Begin();
     App::Talents().GetTalent(QMFramework::TalentType::MoreCoin)->Upgrade();
     for (int kill = 0; kill < 5; ++kill) KillOne(mission, false);
-    Play("until CloseAd 15\ntap CloseAd\nuntil WonTitle 10\nwait 5");
+    Play("until WonTitle 15\nwait 5");
 
     const Object& screen = Scene::Find<UIEndScreen>()->Owner();
     ASSERT_GT(mission.TalentReward(), 0);

@@ -100,12 +100,12 @@ TEST(UITDMFinish, NamesEveryPlace) {
 TEST_F(Results, AFirstPlaceWinPaysItsPlaceItsStreaksAndFiveKeysOnceAtOpening) {
     PlayRound(3, 1, winnerFeats);
     EXPECT_EQ(Window().MyRank(), 0);
-    EXPECT_EQ(Gained(), 480 + 3 * 3 + 2 + 4);
+    EXPECT_EQ(Gained(), 330 + 3 * 10 + 5 + 10);
     EXPECT_EQ(KeysGained(), 5);
     std::vector<std::string> lines;
     for (const FinishUIRewardItem& line : Window().DetailRewards())
         lines.push_back(fmt::format("{} {}x{}={}", line.Name, line.Quantity, line.Prize, line.SubTotal));
-    EXPECT_THAT(lines, ElementsAre("KILL 3x3=9", "HEADSHOT 1x2=2", "DOUBLE KILL 1x4=4"));
+    EXPECT_THAT(lines, ElementsAre("KILL 3x10=30", "HEADSHOT 1x5=5", "DOUBLE KILL 1x10=10"));
 
     const SceneStatisticData& played = App::User().Statistics().ScenesStatistics.back();
     EXPECT_EQ(played.SceneName, "WalledRound");
@@ -115,10 +115,14 @@ TEST_F(Results, AFirstPlaceWinPaysItsPlaceItsStreaksAndFiveKeysOnceAtOpening) {
 
     ToTheReward();
     EXPECT_EQ(Text("PlaceName"), "1ST PLACE");
-    EXPECT_EQ(Text("TotalCoins"), "495");
+    EXPECT_EQ(Text("TotalCoins"), "375");
     EXPECT_EQ(Text("TotalKeys"), "5");
     EXPECT_EQ(Window().Owner().FindDescendant("Lines")->ChildCount(), 3);
-    EXPECT_EQ(Gained(), 495) << "walking through the steps pays nothing more";
+    std::vector<std::string> badges;
+    for (const Object* badge : Window().Owner().FindDescendant("Badges")->Children())
+        if (badge->IsActive()) badges.push_back(TextOf(*badge, "Name"));
+    EXPECT_THAT(badges, ElementsAre("KILL", "HEADSHOT", "DOUBLE KILL", "FIRST PLACE"));
+    EXPECT_EQ(Gained(), 375) << "walking through the steps pays nothing more";
 }
 
 TEST_F(Results, TakeTheRoundsMapOffTheScreenAlsoWhenItWasOpenWhole) {
@@ -134,7 +138,7 @@ TEST_F(Results, TakeTheRoundsMapOffTheScreenAlsoWhenItWasOpenWhole) {
 
 TEST_F(Results, ADrawIsALossAndStaysOnEachStepUntilContinued) {
     PlayRound(2, 2, {});
-    EXPECT_EQ(Gained(), 380);
+    EXPECT_EQ(Gained(), 250);
     EXPECT_EQ(KeysGained(), 3);
     EXPECT_EQ(App::User().Statistics().ScenesStatistics.back().WinTimes, 0);
     EXPECT_TRUE(Window().Owner().FindDescendant("Lost")->IsActive());
@@ -157,20 +161,20 @@ TEST_F(Results, AWatchedVideoDoublesTheRewardOnceAndASkippedOneNot) {
     Window().OnDoubleRewardClick();
     Play("wait 1\ntap SkipAd");
     RunSeconds(1);
-    EXPECT_EQ(Gained(), 495);
-    EXPECT_EQ(Text("TotalCoins"), "495");
+    EXPECT_EQ(Gained(), 375);
+    EXPECT_EQ(Text("TotalCoins"), "375");
     ASSERT_TRUE(offer.IsActive()) << "a skipped video may be tried again";
 
     ASSERT_TRUE(RunUntil([] { return App::Ads().CanShowIncentivizedVideo(); }));
     Window().OnDoubleRewardClick();
     RunSeconds(7);
-    EXPECT_EQ(Gained(), 990);
+    EXPECT_EQ(Gained(), 750);
     EXPECT_EQ(KeysGained(), 10);
-    EXPECT_EQ(Text("TotalCoins"), "990");
+    EXPECT_EQ(Text("TotalCoins"), "750");
     EXPECT_FALSE(offer.IsActive());
     Window().OnDoubleRewardClick();
     RunSeconds(7);
-    EXPECT_EQ(Gained(), 990);
+    EXPECT_EQ(Gained(), 750);
 }
 
 TEST_F(Results, AVideoThatEndsAfterTheWindowHasGoneStillPays) {
@@ -180,7 +184,7 @@ TEST_F(Results, AVideoThatEndsAfterTheWindowHasGoneStillPays) {
     Window().OnDoubleRewardClick();
     Scene::LoadNow("test/Empty");
     RunSeconds(7);
-    EXPECT_EQ(Gained(), 990);
+    EXPECT_EQ(Gained(), 750);
 }
 
 TEST_F(Results, GoesHomeOnceAfterItsCountdownOrAtTheNextContinue) {

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/navigation/NavMesh.h"
 #include "match/bots/brain/AnimationScript.h"
+#include "match/bots/combat/Explosives.h"
 
 using namespace Engine;
 
@@ -133,11 +134,35 @@ Object* ThrowGrenade::LetGo() {
 
 void RunAwayFromGrenade::Initiate() {
     CustomAIBehaviour::Initiate();
-    if (!baseScript->transformToRunFrom) return;
+    // With nowhere better to go, it keeps to where it was going, and gives up at once if it is there.
+    targetVector = baseScript->vectorLast.value_or(Position());
+    const Object* grenade = baseScript->transformToRunFrom;
+    if (!grenade) return;
 
-    const float distance = baseScript->distToRunFromGrenades;
-    const Vec3 drawn = RandomPointAround(baseScript->transformToRunFrom->Position(), distance);
-    targetVector = NavMesh::NearestPoint(drawn, distance).value_or(targetVector);
+    const auto* script = grenade->Find<GrenadeScript>();
+    if (auto refuge = FindRefuge(grenade->Position(), script ? script->BlastRadius() : 0)) targetVector = *refuge;
+}
+
+std::optional<Vec3> RunAwayFromGrenade::FindRefuge(Vec3 grenade, float blastRadius) const {
+    constexpr float Margin = 1;                                ///< Metres beyond the blast, for the body's breadth.
+    constexpr float Turns[] = {0, 30, 60, 90, 120, 150, 180};  ///< Degrees off "away", to either side.
+    const float safeDistance = blastRadius + Margin;
+    // Like people, bots do not all run the same way: some go further, and each turns first to a side of its own.
+    const float reach = std::max(baseScript->distToRunFromGrenades, safeDistance + Margin) * (1 + Random::Value() / 4);
+    const float side = Random::Value() < 0.5f ? 1 : -1;
+
+    Vec3 away = Math::Normalized(Math::Flat(Position() - grenade));
+    if (away == Vec3(0)) away = Math::AngleAxis(side * 90, Axis::Up) * Figure(Owner(), animationScript).Forward();
+    for (const float turn : Turns) {
+        for (const float sign : {side, -side}) {
+            const Vec3 wanted = grenade + Math::AngleAxis(sign * turn, Axis::Up) * away * reach;
+            const std::optional<Vec3> point = NavMesh::NearestPoint(wanted, reach - safeDistance);
+            if (point && Math::Distance(*point, grenade) > safeDistance &&
+                NavMesh::FindPath(Position(), *point).status == PathStatus::Complete)
+                return point;
+        }
+    }
+    return std::nullopt;
 }
 
 void RunAwayFromGrenade::AICycle() {

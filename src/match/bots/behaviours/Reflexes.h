@@ -56,13 +56,15 @@ private:
     Engine::Ref<Engine::Object> _currentGrenade;
 };
 
-/// Leaves cover for some point around a grenade.
+/// Leaves cover for a point beyond a grenade's blast, away from it, or as nearly away as the ground allows.
 class RunAwayFromGrenade : public CustomAIBehaviour {
 public:
     void Initiate() override;
     void AICycle() override;
 
 private:
+    std::optional<Engine::Vec3> FindRefuge(Engine::Vec3 grenade, float blastRadius) const;
+
     float _timeToGiveUp = 3;  ///< Counted down by one frame's length in each cycle.
 };
 

@@ -134,11 +134,13 @@ void BaseScript::StopMelee() {
 }
 
 void BaseScript::SetSpeed(float value) {
+    // Any other pace ends a sprint, and with it the flag that holds its dodges back.
+    if (isSprinting) StopSprinting();
     navI->SetSpeed(value);
 }
 
 void BaseScript::SetSprintSpeed() {
-    SetSpeed(sprintSpeed);
+    navI->SetSpeed(sprintSpeed);
     isSprinting = true;
 }
 
@@ -249,7 +251,7 @@ void BaseScript::SettleGait() {
     if (!engaging || isDodging || SqrDistanceToDestination() >= _distFromTargetToSprint * _distFromTargetToSprint)
         return;
 
-    if (animationScript) animationScript->StopSprinting();
+    StopSprinting();
     SetProperSpeed();
     if (!usingDynamicObject && !isMeleeing && !inParkour) SetAiming(true);
 }

@@ -32,6 +32,11 @@ void GrenadeScript::DropGrenade() {
     After(_timeTilExplode, [this] { Detonate(); });
 }
 
+float GrenadeScript::BlastRadius() const {
+    const auto* explosion = _explosion ? _explosion->Find<ExplosionScript>() : nullptr;
+    return explosion ? explosion->Radius() : 0;
+}
+
 void GrenadeScript::OnFrame() {
     if (_target) Launch(*std::exchange(_target, std::nullopt));
 }

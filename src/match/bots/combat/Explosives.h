@@ -12,6 +12,8 @@ public:
     /// Throws it, in its next frame.
     void SetTarget(Engine::Vec3 position) { _target = position; }
     void DropGrenade();
+    /// Metres around it that its explosion reaches; 0 without one.
+    float BlastRadius() const;
 
 private:
     void OnFrame() override;
@@ -35,6 +37,8 @@ private:
 class ExplosionScript : public Engine::Component {
 public:
     static void Describe(Engine::Type<ExplosionScript>& type);
+
+    float Radius() const { return _explosionRadius; }
 
 private:
     void OnCreate() override;
