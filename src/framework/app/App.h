@@ -106,6 +106,10 @@ public:
     /// The campaign level that the player has reached in the first region.
     int CurrentLevelNumber() const;
 
+    /// Whether this game began anew and no login has read the cloud copy since.
+    static bool CloudCopyUnread();
+    static void SetCloudCopyUnread(bool unread);
+
     /// Loads a cloud copy over the running game, and returns whether it did. A bad one is logged and changes nothing.
     /// The held settings stay as they are until the next start.
     bool LoadCloudCopy(std::string_view text);
