@@ -6,7 +6,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "engine/core/Calendar.h"
 
@@ -76,6 +78,12 @@ std::string Read(const fs::path& file, std::uintmax_t limit) {
     if (const std::uintmax_t size = opened.Size(); size > limit)
         throw TooLarge(fmt::format("{} has {} bytes, more than the {} allowed", file.string(), size, limit));
     return opened.ReadAll();
+}
+
+bool IsPlainName(std::string_view name) {
+    constexpr std::size_t LongestName = 64;
+    const auto plain = [](unsigned char letter) { return std::isalnum(letter) || letter == '-' || letter == '_'; };
+    return !name.empty() && name.size() <= LongestName && std::ranges::all_of(name, plain);
 }
 
 fs::path SetAside(const fs::path& file) {

@@ -20,6 +20,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Whether a name from outside is a plain one, of letters, digits, '-' and '_', that can name no other folder nor,
+/// once an extension of the caller's is added, any file but the one meant.
+bool IsPlainName(std::string_view name);
+
 /// Renames a file, or whatever stands in its place, that cannot be used to "NAME.damaged-YYYYMMDD-HHMMSS" beside it,
 /// so that nothing is written over it, and gives its new path. Throws when it cannot be renamed.
 std::filesystem::path SetAside(const std::filesystem::path& file);

@@ -3,6 +3,7 @@
 #include "engine/core/Global.h"
 #include "framework/app/App.h"
 #include "framework/core/save/CustomPrefs.h"
+#include "platform/Network.h"
 #include "progression/profile/ProfileData.h"
 #include "services/backend/BackendManager.h"
 
@@ -31,13 +32,27 @@ BackendManager& App::Backend() {
     return Global<BackendManager>();
 }
 
+void App::RetryLogIn() {
+    App& app = *Instance();
+    if (!app._loggingIn && !Backend().Authenticated()) app.LogIn();
+}
+
+void App::OnFrame() {
+    const bool reachable = Platform::Network::IsReachable();
+    if (reachable && !_wasReachable && _loginFailed) RetryLogIn();
+    _wasReachable = reachable;
+}
+
 void App::LogIn() {
+    _loggingIn = true;
     Backend().Login(UserId(), [app = Ref(this)](bool ok, const std::string& error) {
         if (app) app->OnBackendLogined(ok, error);
     });
 }
 
 void App::OnBackendLogined(bool ok, const std::string& error) {
+    _loggingIn = false;
+    _loginFailed = !ok;
     if (!ok) return Log::Info("{}", error);
 
     User().Profile().SetId(Backend().PlayerId());

@@ -98,6 +98,11 @@ void SaveGameKeeper::Load(const SaveObject& root, SaveDocument& document) {
 
 void SaveGameKeeper::LoadUserId() {
     if (_userId.empty()) _userId = KeychainAccess::GetKeychainString();
+    // The id reaches the backend as the login, and the log.
+    if (!_userId.empty() && !Disk::IsPlainName(_userId)) {
+        Log::Warning("The stored user id is no plain id, so a new one is made");
+        _userId.clear();
+    }
     if (_userId.empty()) SetUserId(GetUniqueUserId());
 }
 
