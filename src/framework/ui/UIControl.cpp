@@ -34,6 +34,7 @@ void UIControl::ShowScreen(UIScreen* screen) {
         _screenStack.push_back(_currentScreen);
     }
     Enter(*screen);
+    CountScreenChange();
 }
 
 void UIControl::ShowScreen(UIScreenType screenType) {
@@ -83,7 +84,6 @@ void UIControl::Enter(UIScreen& screen) {
     _currentScreen = &screen;
     _windowManager->ShowWindows(screen.Windows());
     ScreenChanged.Raise(screen);
-    CountScreenChange();
 }
 
 }  // namespace QMFramework

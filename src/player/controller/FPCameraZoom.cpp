@@ -2,6 +2,7 @@
 
 #include "player/controller/FPController.h"
 #include "player/controller/UInput.h"
+#include "player/weapons/Crosshair.h"
 
 using namespace Engine;
 
@@ -27,27 +28,40 @@ void FPCameraZoom::OnCreate() {
     }
 }
 
-void FPCameraZoom::OnLateFrame() {
-    if (!UInput::GetButtonDown(INC::SIGHT)) return;
+void FPCameraZoom::OnDisable() {
+    if (_zoomed) StopZoom();
+}
 
-    _isScoping ? StopZoom() : StartZoom();
-    _isScoping = !_isScoping;
+void FPCameraZoom::OnLateFrame() {
+    if (UInput::GetButtonDown(INC::SIGHT)) {
+        const bool scoping = !_isScoping;
+        scoping ? StartZoom() : StopZoom();
+        _isScoping = scoping;
+    } else if (_zoomed && UInput::GetButtonDown(INC::CANCELSIGHT)) {
+        StopZoom();
+    }
+    // A sprint that begins or ends meanwhile asks for its own view, but the scope keeps the narrow one.
+    if (_zoomed && _controller) _controller->GetFovKickSystem().SetTargetFOV(_zoomFOVValue);
 }
 
 void FPCameraZoom::StartZoom() {
     ShowScope(true);
-    _controller->GetFovKickSystem().SetTargetFOV(_zoomFOVValue);
+    if (_controller) _controller->GetFovKickSystem().SetTargetFOV(_zoomFOVValue);
 }
 
 void FPCameraZoom::StopZoom() {
     ShowScope(false);
-    _controller->GetFovKickSystem().Decrease();
+    _isScoping = false;
+    if (_controller) _controller->GetFovKickSystem().Decrease();
 }
 
 void FPCameraZoom::ShowScope(bool shown) {
+    _zoomed = shown;
     if (_scope) _scope->SetActive(shown);
     if (_cancelScopeButton) _cancelScopeButton->SetActive(shown);
     if (_weaponLayer) _weaponLayer->SetActive(!shown);
+    if (auto* crosshair = Find<Crosshair>())
+        crosshair->SetPreset(shown ? Crosshair::Preset::Dot : Crosshair::Preset::Default);
 }
 
 }  // namespace Trivex

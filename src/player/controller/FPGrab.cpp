@@ -25,6 +25,8 @@ void FPGrab::Initialize(Object& camera, Component& owner, IHealth& health, IInve
     _owner = &owner;
     _health = &health;
     _inventoryCallbacks = inventory;
+    // A weapon taken out lets go of what was carried.
+    if (inventory) inventory->OnWeaponChanged.Subscribe(&owner, [this] { _isGrabbing = false; });
     if (_springJoint) return;
 
     Object& dragger = Object::Create("[Rigidbody Dragger]");
@@ -85,6 +87,8 @@ Sequence FPGrab::DragObject(float distance) {
         co_await NextFrame();
     }
     Release();
+    // The weapon went away for the carrying, and free hands take it out again.
+    if (_inventoryCallbacks && _health->IsAlive()) _inventoryCallbacks->HideWeapon(false);
 }
 
 void FPGrab::Release() {

@@ -75,6 +75,7 @@ void FPHealth::Describe(Type<FPHealth>& type) {
         .Field("bodyManager", &FPHealth::_bodyManager)
         .Readout("protectTime", &FPHealth::_protectTime)
         .Method("Damage", &FPHealth::Damage)
+        .Method("SingleHitBoxDamage", &FPHealth::SingleHitBoxDamage)
         .Order(PlayerOrder::Health);
 }
 
@@ -150,6 +151,12 @@ bool FPHealth::TakeDamage(const DamageData& data) {
 
     Suffer(Math::RoundToInt(DamageFactor() * static_cast<float>(data.Damage)), data);
     return true;
+}
+
+void FPHealth::SingleHitBoxDamage(float amount) {
+    if (std::exchange(_lastBlastFrame, Time::FrameCount()) == Time::FrameCount()) return;
+
+    Damage(amount);
 }
 
 void FPHealth::TakePlainDamage(int amount, DamageCause cause) {

@@ -76,6 +76,8 @@ private:
     Engine::Sequence ProtectedRoutine();
     /// The message of a bot's melee blow.
     void Damage(float amount) { TakeDamage(Engine::Math::RoundToInt(amount)); }
+    /// The message of a bot's blast, which every collider of the body it reaches receives: the body takes one a frame.
+    void SingleHitBoxDamage(float amount);
     void FallDamageProcessing(bool isGrounded);
 
     bool CanBeHurt() const { return IsAlive() && !IsProtectEnable(); }
@@ -94,6 +96,7 @@ private:
 
     int _health = 100, _maxHealth = 100;
     int _minHealth = 0;  ///< Damage goes no lower.
+    std::int64_t _lastBlastFrame = -1;
     bool _useRegeniration = false;
     std::vector<FallDamageProperties> _fallDamageProperties;
     HealthRegenerationSystem _regenerationSystem;

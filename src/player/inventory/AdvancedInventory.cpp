@@ -149,8 +149,9 @@ bool AdvancedInventory::ActivateWeapon(WeaponID* weapon) {
     return true;
 }
 
-void AdvancedInventory::HideWeapon(bool /*hide*/) {
-    if (GetActiveWeaponID() && !IsBusy()) hideWeaponAnimation = Start(Hide());
+void AdvancedInventory::HideWeapon(bool hide) {
+    // A hidden weapon of these comes back with the next switch.
+    if (hide && GetActiveWeaponID() && !IsBusy()) hideWeaponAnimation = Start(Hide());
 }
 
 void AdvancedInventory::Drop() {

@@ -109,8 +109,9 @@ bool SimpleInventory::CanShowOrPutAway() const {
     return !cacheKeyToID.empty() && GetActiveWeaponID() && !IsBusy();
 }
 
-void SimpleInventory::HideWeapon(bool /*hide*/) {
-    if (CanShowOrPutAway()) hideWeaponAnimation = Start(Hide(GetActiveWeaponTransform()));
+void SimpleInventory::HideWeapon(bool hide) {
+    // A hidden weapon of these comes back with the next switch.
+    if (hide && CanShowOrPutAway()) hideWeaponAnimation = Start(Hide(GetActiveWeaponTransform()));
 }
 
 void SimpleInventory::Drop() {

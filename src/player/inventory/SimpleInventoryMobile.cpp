@@ -67,11 +67,16 @@ bool SimpleInventoryMobile::ActivateWeapon(WeaponID* weapon) {
 }
 
 bool SimpleInventoryMobile::Replace(WeaponID* weapon) {
-    if (!GetWeapon(weapon) || !_currentWeaponId) return false;
+    if (!GetWeapon(weapon) || (!_currentWeaponId && !HasEmptyHands())) return false;
 
     _primaryWeapon = weapon;
-    BeginReplace(*weapon);
+    // Empty hands simply take it up.
+    _currentWeaponId ? BeginReplace(*weapon) : Begin(Activity::Switch, SwitchTo(weapon));
     return true;
+}
+
+bool SimpleInventoryMobile::HasEmptyHands() const {
+    return !_currentWeaponId && !IsBusy() && (!_heldModel || !_heldModel->IsActive());
 }
 
 bool SimpleInventoryMobile::Replace(WeaponID* inventoryWeapon, WeaponID* someWeapon) {
@@ -81,9 +86,18 @@ bool SimpleInventoryMobile::Replace(WeaponID* inventoryWeapon, WeaponID* someWea
     return true;
 }
 
-void SimpleInventoryMobile::HideWeapon(bool /*hide*/) {
+void SimpleInventoryMobile::HideWeapon(bool hide) {
+    if (!hide) return ShowHiddenWeapon();
+
     // During a replace the active weapon is on its way out already.
     if (_currentWeaponId && _activity == Activity::None) Begin(Activity::Hide, Hide());
+}
+
+void SimpleInventoryMobile::ShowHiddenWeapon() {
+    // On its way out, it simply stays.
+    if (_activity == Activity::Hide) return Begin(Activity::None, {});
+
+    if (_currentWeaponId && _heldModel && !_heldModel->IsActive()) ActivateWeapon(_currentWeaponId);
 }
 
 void SimpleInventoryMobile::Drop() {

@@ -23,9 +23,11 @@ public:
     bool ActivateWeapon(WeaponID* weapon) override;
     /// `OnWeaponChanged` is raised either way.
     bool ActivateWeapon(WeaponID* weapon, bool /*notifyEvent*/) override { return ActivateWeapon(weapon); }
+    /// Puts the active weapon away for this one, or with empty hands takes it up; it becomes the primary weapon.
     bool Replace(WeaponID* weapon) override;
     bool Replace(WeaponID* inventoryWeapon, WeaponID* someWeapon) override;
-    /// Hides it whatever the argument; the next switch brings a weapon back.
+    /// Puts the active weapon away while it stays the active one, or with `false` takes it out again; a switch also
+    /// brings a weapon back.
     void HideWeapon(bool hide) override;
     void Drop() override;
 
@@ -50,6 +52,9 @@ private:
     /// Runs the steps in place of whatever was running.
     void Begin(Activity activity, Engine::Sequence steps);
     void BeginReplace(WeaponID& weapon);
+    void ShowHiddenWeapon();
+    /// Nothing in hand and nothing on its way there: after a drop, say.
+    bool HasEmptyHands() const;
 
     Engine::Sequence SwitchTo(Engine::Ref<WeaponID> weapon);
     Engine::Sequence ReplaceWith(Engine::Ref<WeaponID> weapon);

@@ -49,14 +49,17 @@ void WeaponReloadSystem::OnEnable() {
     const IParams& stats = _weapon->Data()->ParamsMod();
     _maxBulletCount = stats.ClipSize();
     _maxClipCount = stats.MaxBullet();
-    if (_weapon->ID()->IsPicked()) return;
+    if (std::exchange(_filled, true) || _weapon->ID()->IsPicked()) return;
 
     _bulletCount = _maxBulletCount;
     _clipCount = _maxClipCount;
 }
 
 void WeaponReloadSystem::OnDisable() {
-    if (_isReloading) ReloadEnd();
+    // Put away, the weapon keeps the rounds it had: a reload under way is lost rather than completed.
+    _reloadRoutine.Stop();
+    _isReloading = false;
+    _reloadTime = 0;
 }
 
 void WeaponReloadSystem::OnFrame() {

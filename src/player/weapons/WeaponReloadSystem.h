@@ -10,7 +10,8 @@ namespace Trivex {
 class AnimationEventProperties;
 class IWeaponAnimator;
 
-/// Keeps a firearm's rounds and reloads it. Drawing the weapon fills it up, unless it was picked from the ground.
+/// Keeps a firearm's rounds and reloads it. The first draw fills it up, unless it was picked from the ground; after
+/// that it keeps its rounds across switches, and putting it away cancels a reload.
 class WeaponReloadSystem : public Engine::Component, public IWeaponReloading {
 public:
     enum class ReloadType {
@@ -88,6 +89,7 @@ private:
     Engine::Ref<Weapon> _weapon;
 
     bool _isReloading = false;
+    bool _filled = false;   ///< Drawn before: its rounds are its own from then on.
     float _reloadTime = 0;  ///< Seconds that the running reload takes, 0 when none runs.
     Engine::Ref<IWeaponAnimator> _weaponAnimator;
     Engine::SequenceHandle _reloadRoutine;

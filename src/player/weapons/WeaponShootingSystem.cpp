@@ -134,16 +134,18 @@ void WeaponShootingSystem::ShowAutomaticFire() {
 }
 
 Sequence WeaponShootingSystem::ShootingProcessing() {
-    _shotWait = Seconds(_delay);
     _zooming = _actioned = false;
     CheckAmmo();
 
     while (true) {
+        // A pass that waited for its next shot reads the trigger again in the frame the wait ended, so that a held
+        // trigger fires on the first frame it may.
+        const std::int64_t frame = Time::FrameCount();
         if (CanShoot()) {
             if (!_weaponReloading->IsReloading() && IsInHand()) co_await AnswerTrigger();
             if (UInput::GetButtonUp(INC::ATTACK)) _actioned = false;
         }
-        co_await NextFrame();
+        if (Time::FrameCount() == frame) co_await NextFrame();
     }
 }
 
@@ -178,16 +180,16 @@ Sequence WeaponShootingSystem::AnswerSnipeTrigger() {
 }
 
 Sequence WeaponShootingSystem::FireAutomatically() {
-    DoShoot();
-    co_await _shotWait;
+    Shoot();
+    co_await AwaitNextShot();
     CheckAmmo();
 }
 
 Sequence WeaponShootingSystem::FireBurst(int shots) {
     for (int shot = 0; shot < shots && !_weaponReloading->BulletsIsEmpty(); ++shot) {
-        DoShoot();
+        Shoot();
         co_await PulseAttack(AttackState::Normal);
-        co_await _shotWait;
+        co_await AwaitNextShot();
         CheckAmmo();
     }
 }
@@ -201,6 +203,22 @@ Sequence WeaponShootingSystem::ClickEmpty() {
     AudioSourceExtension::PlayOneShotExt(_audioSource, _soundProperties.GetRandomEmptySound());
     co_await PulseAttack(AttackState::Empty);
     _actioned = true;
+}
+
+void WeaponShootingSystem::Shoot() {
+    // A shot on the first frame that its interval allowed keeps the rhythm of the shots before it: what the frame
+    // overshot by is taken off the next interval, so shots come at the fire rate on average at any frame rate. Any
+    // later shot begins a new rhythm.
+    const double now = Time::Now();
+    const bool onTime = now - _nextShotTime < Time::Delta();
+    _nextShotTime = (onTime ? _nextShotTime : now) + _delay;
+    DoShoot();
+}
+
+Sequence WeaponShootingSystem::AwaitNextShot() const {
+    do {
+        co_await NextFrame();
+    } while (Time::Now() + ShotTimeSlack < _nextShotTime);
 }
 
 Sequence WeaponShootingSystem::PulseAttack(int state) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/audio/AudioSource.h"
 #include "player/weapons/IWeaponAttack.h"
 
@@ -151,6 +153,10 @@ private:
     Engine::Sequence FireBurst(int shots);
     Engine::Sequence FireFromScope();
     Engine::Sequence ClickEmpty();
+    /// Fires one shot and sets when the next may follow.
+    void Shoot();
+    /// At least one frame, and until the next shot is due.
+    Engine::Sequence AwaitNextShot() const;
     /// Shows the animator an attack state for this one frame.
     Engine::Sequence PulseAttack(int state);
     void CheckAmmo();
@@ -188,7 +194,9 @@ private:
     bool _isShooting = false;
     bool _canShoot = true;
     Engine::SequenceHandle _shootingProcessing;
-    Engine::Wait _shotWait;  ///< The delay as it was when the weapon was drawn.
+    /// Game time at which the next shot is due; a frame that reaches it within this many seconds reaches it.
+    static constexpr double ShotTimeSlack = 1e-4;
+    double _nextShotTime = -std::numeric_limits<double>::infinity();
     bool _zooming = false;
     bool _actioned = false;  ///< This press has had its click or its zoom.
 };

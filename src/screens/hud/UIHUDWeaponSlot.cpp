@@ -71,6 +71,10 @@ void UIHUDWeaponSlot::OnWeaponChanged() {
 }
 
 void UIHUDWeaponSlot::OnSlotClick() {
-    if (!_weapon || Trivex::WeaponID::Equals(_inventory->GetActiveWeaponID(), _weapon)) return;
+    if (!_weapon) return;
+
+    // A weapon put away to carry something is still the active one, and its slot takes it out again.
+    const Engine::Object* held = _inventory->GetActiveWeaponTransform();
+    if (Trivex::WeaponID::Equals(_inventory->GetActiveWeaponID(), _weapon) && held && held->IsActive()) return;
     _inventory->ActivateWeapon(_weapon);
 }

@@ -1,5 +1,6 @@
 #include "screens/hud/UIReference.h"
 
+#include "framework/ui/UIPopupWindow.h"
 #include "match/modes/TeamDeathMatch.h"
 #include "screens/hud/UIPause.h"
 #include "screens/hud/UIScoreboard.h"
@@ -26,7 +27,15 @@ void UIReference::ShowScoreboard(bool active, bool isStatic) {
 }
 
 void UIReference::ShowGameFinishUI(IGameModeLogic* logic) {
+    CloseRoundPopups();
     if (_finishTDM && dynamic_cast<::TeamDeathMatch*>(logic)) _finishTDM->Show();
+}
+
+void UIReference::CloseRoundPopups() {
+    // They stand on the match's canvas, beside this one.
+    for (auto* popup : Owner().Root().FindAllInChildren<QMFramework::UIPopupWindow>()) {
+        if (popup->Showing()) popup->Dismiss(true);
+    }
 }
 
 void UIReference::ShowSettingPopup(bool active) {

@@ -21,7 +21,7 @@ public:
     void ShowScoreboard(bool active) { ShowScoreboard(active, false); }
     /// A static board is a snapshot for the results: it neither ticks, nor colours the dead, nor closes at a tap.
     void ShowScoreboard(bool active, bool isStatic);
-    /// Opens the results when the round was a team death-match.
+    /// Closes the round's own popups, and opens the results when the round was a team death-match.
     void ShowGameFinishUI(IGameModeLogic* logic);
     /// Only opens it; false leaves it as it is.
     void ShowSettingPopup(bool active);
@@ -29,6 +29,8 @@ public:
     void ShowSetting();
 
 private:
+    void CloseRoundPopups();
+
     Engine::Ref<UIFadeScreen> _fadeScreen;
     Engine::Ref<UITeamDeathMatch> _teamDeathMatch;
     Engine::Ref<UIScoreboard> _scoreboard;

@@ -195,6 +195,22 @@ TEST_F(Movement, AGrabbedCrateIsCarriedThroughASprintAndLetGo) {
     EXPECT_EQ(Scene::FindNamed("[Rigidbody Dragger]"), nullptr);
 }
 
+TEST_F(Movement, TheWeaponPutAwayToCarryACrateComesBackWhenTheCrateIsDropped) {
+    armed = true;
+    Enter({4, 0, 6.5f});
+    const Object& rifle = *player->FindDescendant("Ranger");
+    ASSERT_TRUE(rifle.IsActive());
+    Look(0, -42);
+    for (const char* round : {"first", "second"}) {
+        Tap(Key::T);
+        Run(1);
+        EXPECT_FALSE(rifle.IsActive()) << round;
+        Tap(Key::T);
+        Run(1);
+        EXPECT_TRUE(rifle.IsActive()) << round;
+    }
+}
+
 TEST_F(Movement, EachSurfaceHasItsOwnSounds) {
     const std::pair<float, std::string> lanes[] = {{-13, "Metal"}, {-4, "Wood"}, {4, "Concrete"}, {13, "Sand"}};
     for (const auto& [x, surface] : lanes) {

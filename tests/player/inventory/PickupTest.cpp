@@ -47,24 +47,28 @@ protected:
 
 }  // namespace
 
-TEST_F(Pickups, AfterADropTheyStayUntilAWeaponIsDrawn) {
+TEST_F(Pickups, AfterADropEmptyHandsTakeAWeaponAndAmmunitionWaitsForOne) {
     inventory->Drop();
     Run(1);
     EXPECT_EQ(Scene::Find<PickableItem>()->GetWeapon(), Id("Ranger"));
     EXPECT_GT(Scene::Find<PickableItem>()->GetData().reserve, 0);
 
     const PickableItem& ammo = PutAtFeet("Ammo");
-    Run(0.1);
+    Run(0.5);
+    EXPECT_FALSE(ammo.IsUsed());
     const PickableItem& weapon = PutAtFeet("weapons/Wasp");
-    PressPick();
-    EXPECT_FALSE(ammo.IsUsed() || weapon.IsUsed() || Id("Wasp")->IsPicked());
-
-    inventory->ActivateWeapon(Id("Sidekick"));
-    Run(1);
     PressPick();
     Run(1);
     EXPECT_TRUE(ammo.IsUsed() && weapon.IsUsed());
+    EXPECT_EQ(inventory->GetActiveWeaponID(), Id("Wasp"));
     EXPECT_EQ(inventory->PrimaryWeapon(), Id("Wasp"));
+
+    inventory->ActivateWeapon(Id("Sidekick"));
+    Run(1);
+    PutAtFeet("weapons/Titan");
+    PressPick();
+    Run(1);
+    EXPECT_EQ(inventory->PrimaryWeapon(), Id("Titan"));
     EXPECT_EQ(inventory->GetLastWeaponID(), Id("Sidekick"));
 
     Instantiate(Content::Template("player/Player"), {9, 1, 9}, Quat());

@@ -1,11 +1,15 @@
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "match/bots/brain/BaseScript.h"
+#include "match/bots/combat/Explosives.h"
 #include "match/bots/combat/HealthScript.h"
+#include "match/modes/MultiPlayerGameData.h"
 #include "player/controller/PlayerTesting.h"
 #include "player/inventory/PickableItem.h"
 #include "player/inventory/SimpleInventoryMobile.h"
+#include "player/weapons/Crosshair.h"
 #include "player/weapons/IWeaponReloading.h"
 #include "player/weapons/WeaponShootingSystem.h"
 #include "progression/items/WeaponData.h"
@@ -91,6 +95,26 @@ TEST_F(Arsenal, EveryFirearmFiresInItsModeAndReloads) {
     }
 }
 
+TEST_F(Arsenal, AHeldTriggerFiresAtTheWeaponsOwnRateAtAnyFrameRate) {
+    constexpr double Hold = 1.55;
+    for (const double framesPerSecondNow : {30.0, 60.0, 144.0}) {
+        framesPerSecond = framesPerSecondNow;
+        for (const char* name : {"Ranger", "Wasp", "Viper", "Mauler", "Titan"}) {
+            Object& model = Draw(name);
+            auto& ammo = model.Require<IWeaponReloading>();
+            ammo.SetBulletCount(ammo.GetMaxBulletCount());
+            int shots = 0;
+            model.Require<WeaponShootingSystem>().Shoted.Subscribe(&model, [&] { ++shots; });
+
+            HoldTrigger(Hold);
+            // The first shot comes at once, and one more after each interval.
+            const double expected = 1 + std::floor(Hold * Item(name).ParamsMod().FireRate());
+            EXPECT_NEAR(shots, expected, 1) << name << " at " << framesPerSecond << " frames a second";
+            model.Require<WeaponShootingSystem>().Shoted.Clear();
+        }
+    }
+}
+
 TEST_F(Arsenal, AimingAndTheScopeNarrowTheViewUntilTheWeaponIsPutAway) {
     const Camera& camera = *controller->GetFPCamera();
     const float wide = camera.FieldOfView();
@@ -107,6 +131,51 @@ TEST_F(Arsenal, AimingAndTheScopeNarrowTheViewUntilTheWeaponIsPutAway) {
     EXPECT_LT(camera.FieldOfView(), wide / 2);
     Input::SetButton("Fire", false);
     Run(1);
+    EXPECT_NEAR(camera.FieldOfView(), wide, 1);
+}
+
+TEST_F(Arsenal, TheScopesOverlayCrosshairAndViewAlwaysAgree) {
+    const Camera& camera = *controller->GetFPCamera();
+    const float wide = camera.FieldOfView();
+    const Object& longbow = Draw("Longbow");
+    const Object& scope = *player->FindDescendant("Scope");
+    const auto& crosshair = longbow.Require<Crosshair>();
+    const auto expectScope = [&](bool zoomed, const char* after) {
+        Run(1);
+        EXPECT_EQ(scope.IsActive(), zoomed) << after;
+        EXPECT_EQ(camera.FieldOfView() < wide / 2, zoomed) << after;
+        EXPECT_EQ(crosshair.GetPreset() == Crosshair::Preset::Dot, zoomed) << after;
+    };
+
+    Tap(Key::MouseRight);
+    expectScope(true, "a right click");
+    Hold(Key::W);
+    Run(2.5);
+    Hold(Key::W, false);
+    expectScope(true, "a sprint");
+    Tap(Key::MouseRight);
+    expectScope(false, "a second right click");
+
+    Hold(Key::MouseLeft);
+    Run(0.5);
+    Tap(Key::MouseRight);
+    expectScope(true, "a right click while the trigger is held");
+    Hold(Key::MouseLeft, false);
+    expectScope(false, "the shot");
+    Tap(Key::MouseRight);
+    expectScope(true, "a right click after the shot");
+    Tap(Key::X);
+    expectScope(false, "X");
+
+    Hold(Key::MouseLeft);
+    Run(0.5);
+    Tap(Key::X);
+    expectScope(false, "X while the trigger is held");
+    Hold(Key::MouseLeft, false);
+    Tap(Key::MouseRight);
+    expectScope(true, "a right click after X");
+    Draw("Ranger");
+    EXPECT_FALSE(scope.IsActive());
     EXPECT_NEAR(camera.FieldOfView(), wide, 1);
 }
 
@@ -140,6 +209,20 @@ TEST_F(Arsenal, AGrenadePushesByItsBandsAndSparesThePlayer) {
     EXPECT_LT(outer.Position().x, -4.05f);
     EXPECT_NEAR(beyond.Position().z, 6.6f, 0.02f);
     EXPECT_EQ(health->GetHealth(), health->GetMaxHealth());
+}
+
+TEST_F(Arsenal, ABotsGrenadeIsHeardInFlightAndHurtsThePlayerUnlessTheSpawnProtects) {
+    for (const int protection : {0, 5}) {
+        MultiPlayerGameData::Instance()->PlayerSpawnProtectTime = protection;
+        Enter({0, 0, 0}, 0, "Floor");
+        Object& grenade = Instantiate(Content::Template("bots/Grenade"), {4, 1.5f, 4}, Quat());
+        grenade.Require<Ostrel::GrenadeScript>().SetTarget(Feet());
+        Run(0.5);
+        EXPECT_TRUE(grenade.Require<AudioSource>().IsPlaying());
+
+        Run(3.5);
+        EXPECT_EQ(health->GetHealth() < health->GetMaxHealth(), protection == 0) << protection << " s of protection";
+    }
 }
 
 TEST_F(Arsenal, APickedWeaponArrivesWithItsRoundsAndFires) {
@@ -180,6 +263,25 @@ TEST_F(Arsenal, InAnyQuickOrderOfSwitchDropAndReplaceAtMostOneModelShowsAndItFir
     inventory->Drop();
     Run(1);
     EXPECT_THAT(ShownModels(), testing::IsEmpty());
+}
+
+TEST_F(Arsenal, AWeaponKeepsItsRoundsAcrossASwitchAndLosesAReloadUnderWay) {
+    auto& rifle = Draw("Ranger").Require<IWeaponReloading>();
+    const int reserve = rifle.GetClipCount();
+    rifle.SetBulletCount(26);
+    Draw("Sidekick");
+    Draw("Ranger");
+    EXPECT_EQ(std::pair(rifle.GetBulletCount(), rifle.GetClipCount()), std::pair(26, reserve));
+
+    ASSERT_TRUE(rifle.TryReload());
+    Run(0.3);
+    Draw("Sidekick");
+    Draw("Ranger");
+    EXPECT_FALSE(rifle.IsReloading());
+    EXPECT_EQ(std::pair(rifle.GetBulletCount(), rifle.GetClipCount()), std::pair(26, reserve));
+    ASSERT_TRUE(rifle.TryReload());
+    Run(4);
+    EXPECT_EQ(rifle.GetBulletCount(), rifle.GetMaxBulletCount());
 }
 
 TEST_F(Arsenal, AmmunitionAndHealthPickupsGiveWhatFits) {

@@ -10,11 +10,15 @@
 #include "match/modes/GameManagerMultiPlayer.h"
 #include "player/inventory/SimpleInventoryMobile.h"
 #include "player/weapons/IWeaponReloading.h"
+#include "progression/powerups/PowerupData.h"
+#include "progression/powerups/UIBuyPowerupPopup.h"
 #include "screens/hud/UIHUDWeaponSlot.h"
 #include "screens/hud/UIPause.h"
 #include "screens/hud/UIReference.h"
 #include "screens/hud/UIScoreboard.h"
 #include "screens/hud/UISettingPopup.h"
+#include "screens/meta/UINotEnoughCurrency.h"
+#include "screens/results/UITDMFinish.h"
 #include "support/Boot.h"
 
 using namespace Engine;
@@ -197,6 +201,13 @@ TEST_F(RoundScreens, MarksTheWeaponInHandAndSwitchesAtATapOrTheSwitchKey) {
     primary.OnSlotClick();
     RunSeconds(2);
     EXPECT_TRUE(primary.IsCurrent()) << "a tap on the weapon in hand does nothing";
+    const Object& rifle = *inventory.GetActiveWeaponTransform();
+    body.Require<Trivex::SimpleInventoryMobile>().HideWeapon(true);
+    RunSeconds(1);
+    ASSERT_FALSE(rifle.IsActive());
+    primary.OnSlotClick();
+    RunSeconds(1);
+    EXPECT_TRUE(rifle.IsActive()) << "a tap on a weapon put away takes it out";
     secondary.OnSlotClick();
     ASSERT_TRUE(RunUntil([&] { return secondary.IsCurrent(); }, 3));
     EXPECT_FALSE(primary.IsCurrent());
@@ -208,4 +219,21 @@ TEST_F(RoundScreens, MarksTheWeaponInHandAndSwitchesAtATapOrTheSwitchKey) {
     Input::SetButton("Switch Weapon", false);
     ASSERT_TRUE(RunUntil([&] { return primary.IsCurrent(); }, 3));
     EXPECT_TRUE(Trivex::WeaponID::Equals(inventory.GetActiveWeaponID(), inventory.PrimaryWeapon()));
+}
+
+TEST_F(RoundScreens, TheRoundsEndClosesItsPopupsBeforeTheResultsShow) {
+    Begin(2);
+    ASSERT_TRUE(RunUntil([] { return GameManagerMultiPlayer::Instance()->LocalPlayer; }, 5));
+    auto& shortfall = *Scene::Find<UINotEnoughCurrency>(Inactive::Include);
+    auto& charges = *Scene::Find<QMFramework::UIBuyPowerupPopup>(Inactive::Include);
+    charges.Show(&Content::Load<QMFramework::PowerupData>("powerups/Grenade"), nullptr, nullptr);
+    shortfall.Show(Currency::Soft, 100, nullptr);
+    RunSeconds(1);
+    ASSERT_TRUE(shortfall.Showing() && charges.Showing());
+
+    GameManagerMultiPlayer::Instance()->OnGameTimeFinish(false);
+    RunSeconds(1);
+    EXPECT_FALSE(shortfall.Showing());
+    EXPECT_FALSE(charges.Showing());
+    EXPECT_TRUE(Scene::Find<UITDMFinish>(Inactive::Include)->Owner().IsActive());
 }

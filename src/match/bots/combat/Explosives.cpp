@@ -1,5 +1,6 @@
 #include "match/bots/combat/Explosives.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "match/bots/brain/TargetScript.h"
@@ -26,6 +27,8 @@ void GrenadeScript::DropGrenade() {
     Owner().SetParent(nullptr);
     body.SetKinematic(false);
     body.SetUseGravity(true);
+    // Whoever it may reach hears it coming.
+    if (auto* warning = Find<AudioSource>()) warning->Play();
     After(_timeTilExplode, [this] { Detonate(); });
 }
 
