@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 struct Benchmarks {
     std::map<std::string, void (*)()> byName;
     std::string running;
+    bool brief = false;
     /// Where the benchmarks' processes leave the figures that have targets, a line of index and value each.
     fs::path figures;
 };
@@ -32,7 +33,7 @@ bool RunInOwnProcess(void (*run)()) {
     if (fork() == 0) {
         Platform::Home::Set(home);
         Log::SetSink([](Log::Level level, std::string_view text) {
-            if (level != Log::Level::Info) fmt::print(stderr, "{}\n", text);
+            if (level >= Log::Level::Warning) fmt::print(stderr, "{}\n", text);
         });
         Guarded(nullptr, run);
         std::fflush(stdout);
@@ -99,9 +100,21 @@ double Bench::CpuMilliseconds(const std::function<void()>& work) {
     return static_cast<double>(std::clock() - start) * 1000 / CLOCKS_PER_SEC;
 }
 
+bool Bench::IsBrief() {
+    return Global<Benchmarks>().brief;
+}
+
+int Bench::Count(int count, int least) {
+    return IsBrief() ? std::min(count, least) : count;
+}
+
+double Bench::Span(double seconds) {
+    return IsBrief() ? std::min(seconds, Brief) : seconds;
+}
+
 double Bench::MedianCpuMilliseconds(int runs, const std::function<void()>& work) {
     std::vector<double> times;
-    for (int run = 0; run < runs; ++run) times.push_back(CpuMilliseconds(work));
+    for (int run = Count(runs); run > 0; --run) times.push_back(CpuMilliseconds(work));
     std::ranges::sort(times);
     return times.at(times.size() / 2);
 }
@@ -126,18 +139,26 @@ double Bench::ResidentMebibytes() {
 }
 
 void Bench::Simulate(double seconds) {
-    for (int frame = Math::RoundToInt(seconds * 60); frame > 0; --frame) RunFrame(1.0 / 60);
+    for (int frame = Math::RoundToInt(Span(seconds) * 60); frame > 0; --frame) RunFrame(1.0 / 60);
 }
 
-/// Runs the benchmarks whose names contain the argument, or all. With `--targets` it runs those that have targets.
+/// Runs the benchmarks whose names contain the argument, or all. With `--targets` it runs those that have targets. With
+/// `--brief` first, each runs only for a moment, to show that it still works. `--list` names them all.
 int main(int argc, char** argv) {
     const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
     Content::AddRoot(programFolder / "content");
     Content::AddRoot(programFolder / "test-content");
 
-    const std::string_view filter = argc > 1 ? argv[1] : "";
-    const bool onlyTargets = filter == "--targets";
+    std::vector<std::string_view> arguments(argv + 1, argv + argc);
     Benchmarks& benchmarks = Global<Benchmarks>();
+    benchmarks.brief = !arguments.empty() && arguments.front() == "--brief";
+    if (benchmarks.brief) arguments.erase(arguments.begin());
+    const std::string_view filter = arguments.empty() ? "" : arguments.front();
+    if (filter == "--list") {
+        for (const auto& [name, run] : benchmarks.byName) fmt::print("{}\n", name);
+        return 0;
+    }
+    const bool onlyTargets = filter == "--targets";
     benchmarks.figures = fs::temp_directory_path() / fmt::format("kestrava-bench-{}.figures", getpid());
 
     bool sound = true;

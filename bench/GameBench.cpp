@@ -48,12 +48,12 @@ struct Game {
     Drive::Driver driver;
 };
 
-/// The levels in the order of the table: the team maps, then the campaign's regions.
+/// The levels in the order of the table: the team maps, then the campaign's regions. A brief run takes one of each.
 std::vector<std::string> LevelCommands() {
     std::vector<std::string> commands;
     const auto maps = static_cast<int>(MultiPlayerGameData::Instance()->AllScenes.size());
-    for (int map = 0; map < maps; ++map) commands.push_back(fmt::format("match 8 300 {}", map));
-    for (int region = 0; region < App::User().Regions().Count(); ++region) {
+    for (int map = 0; map < Bench::Count(maps); ++map) commands.push_back(fmt::format("match 8 300 {}", map));
+    for (int region = 0; region < Bench::Count(App::User().Regions().Count()); ++region) {
         commands.push_back(fmt::format("mission {} 1", region));
     }
     return commands;
@@ -91,18 +91,18 @@ void Firefight(int quality) {
     App::SetQualityLevel(quality);
     game.driver.RunLine("match 8 300");
     game.driver.RunLine("autopilot on");
-    game.driver.Wait(Warmup);
+    game.driver.Wait(Bench::Span(Warmup));
     game.driver.TakeStats();
 
     const int killsBefore = KillsSoFar();
     const double mainThreadBefore = Bench::MainThreadMilliseconds();
-    const double cpu = Bench::CpuMilliseconds([&] { game.driver.Wait(Measured); });
+    const double cpu = Bench::CpuMilliseconds([&] { game.driver.Wait(Bench::Span(Measured)); });
     const double mainThread = Bench::MainThreadMilliseconds() - mainThreadBefore;
     const Json stats = game.driver.TakeStats();
     const double median = stats["frame_ms_p50"].AsDouble(), worst = stats["frame_ms_p99"].AsDouble();
     const double frames = stats["frames"].AsDouble();
 
-    Bench::Report(fmt::format("kills in the {} s measured", Measured), KillsSoFar() - killsBefore, "");
+    Bench::Report(fmt::format("kills in the {} s measured", Bench::Span(Measured)), KillsSoFar() - killsBefore, "");
     Bench::Report("the median frame", median, "ms");
     Bench::Report("the 99th percentile frame", worst, "ms");
     Bench::Report("a frame, on all threads", cpu / frames, "ms CPU");
@@ -167,7 +167,7 @@ BENCHMARK(StartingTheGame) {
     fs::remove_all(home);
     Bench::Report("the first start, to the splash", SecondsToTheFirstPicture(home), "s");
     std::vector<double> starts;
-    while (starts.size() < 7) starts.push_back(SecondsToTheFirstPicture(home));
+    while (std::ssize(starts) < Bench::Count(7)) starts.push_back(SecondsToTheFirstPicture(home));
     fs::remove_all(home);
     Bench::Report("process start to the splash", Median(starts), "s");
 }
@@ -209,17 +209,19 @@ BENCHMARK(LoadingTheLevels) {
 BENCHMARK(TwentyRoundsInOneProcess) {
     constexpr int Rounds = 20;
     constexpr double Played = 20, Drawn = 1;
+    const int rounds = Bench::Count(Rounds, 2);
+    const double played = std::max(Bench::Span(Played), 2 * Drawn);
     Game game(false);
     const std::vector<std::string> levels = LevelCommands();
     std::vector<double> memory, heap;
-    for (int round = 0; round < Rounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         const std::string& level = levels[round % levels.size()];
         game.driver.RunLine(level);
         game.driver.RunLine("autopilot on");
         Renderer::SetAlwaysDrawing(true);
         game.driver.Wait(Drawn);
         Renderer::SetAlwaysDrawing(false);
-        game.driver.Wait(Played - 2 * Drawn);
+        game.driver.Wait(played - 2 * Drawn);
         Renderer::SetAlwaysDrawing(true);
         game.driver.Wait(Drawn);
         game.driver.RunLine("autopilot off");
@@ -236,6 +238,8 @@ BENCHMARK(TwentyRoundsInOneProcess) {
             fmt::format("memory after the {} ({}); the heap in use {:.1f} MiB", Ordinal(round + 1), level, heap.back()),
             memory.back(), "MiB");
     }
+    // A brief run plays too few rounds to compare.
+    if (rounds < Rounds) return;
     Bench::Report("memory after the last over that after the third", memory.back() / memory[2], "times");
     Bench::Report("memory after the last over that after the sixth, when each level has been played",
                   memory.back() / memory[5], "times");

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <ranges>
 #include <sstream>
 
 #include "Bench.h"
@@ -16,13 +17,13 @@ constexpr std::array Seeds{1, 2, 3, 4, 5};
 /// round every time, so that a change shows in the figure rather than in the luck of the fight.
 double MedianSecondOfARound(Drive::Driver& driver, int players) {
     std::vector<double> costs;
-    for (const int seed : Seeds) {
+    for (const int seed : Seeds | std::views::take(Bench::Count(Seeds.size()))) {
         Engine::Random::Seed(seed);
         driver.RunLine(fmt::format("match {} {}", players, Seconds));
-        costs.push_back(Bench::CpuMilliseconds([] { Bench::Simulate(Seconds); }) / Seconds);
+        costs.push_back(Bench::CpuMilliseconds([] { Bench::Simulate(Seconds); }) / Bench::Span(Seconds));
     }
     std::ranges::sort(costs);
-    Bench::Report(fmt::format("  the fastest and the slowest of {} seeds", Seeds.size()), costs.front(), "ms");
+    Bench::Report(fmt::format("  the fastest and the slowest of {} seeds", costs.size()), costs.front(), "ms");
     Bench::Report("", costs.back(), "ms");
     return costs[costs.size() / 2];
 }

@@ -23,6 +23,9 @@ if(KESTRAVA_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+# A phone's processor may have other vector instructions than this machine's; the plain form stands in for them.
+option(KESTRAVA_PLAIN_LANES "Build the physics' four-lane arithmetic as plain C++ rather than vector instructions" OFF)
+
 # Coverage for the fuzzers in every layer, with the sanitizers that turn a quiet fault into a finding.
 option(KESTRAVA_FUZZ "Build the fuzz targets, with clang" OFF)
 if(KESTRAVA_FUZZ)

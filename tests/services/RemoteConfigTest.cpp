@@ -83,7 +83,7 @@ TEST(RemoteConfig, AFetchedDocumentIsThereAtTheNextStart) {
     StartAgain();
 
     EXPECT_EQ(raised, "changed initialized");
-    EXPECT_THAT(log.infos, ElementsAre(AllOf(HasSubstr("AppRate"), Not(HasSubstr("hunter2")))));
+    EXPECT_THAT(log.debugs, ElementsAre(AllOf(HasSubstr("AppRate"), Not(HasSubstr("hunter2")))));
     EXPECT_EQ(QMFramework::AppRater::NumberOfStarToAcceptReview(), 2);
 }
 

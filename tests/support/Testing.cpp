@@ -69,7 +69,8 @@ const std::filesystem::path& TempFolder() {
 
 LogCapture::LogCapture()
     : _previous(Log::SetSink([this](Log::Level level, std::string_view text) {
-          (level == Log::Level::Error ? errors : level == Log::Level::Warning ? warnings : infos).emplace_back(text);
+          using enum Log::Level;
+          (level == Error ? errors : level == Warning ? warnings : level == Info ? infos : debugs).emplace_back(text);
       })) {}
 
 LogCapture::~LogCapture() {

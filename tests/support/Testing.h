@@ -38,7 +38,7 @@ public:
     LogCapture(const LogCapture&) = delete;
     ~LogCapture();
 
-    std::vector<std::string> infos, warnings, errors;
+    std::vector<std::string> debugs, infos, warnings, errors;
 
 private:
     Engine::Log::Sink _previous;

@@ -4,18 +4,19 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
 
 constexpr std::size_t ChannelCount = 48;
-constexpr ALCint MemoryFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                   ALC_STEREO_SOFT,
-                                   ALC_FORMAT_TYPE_SOFT,
-                                   ALC_FLOAT_SOFT,
-                                   ALC_FREQUENCY,
-                                   Recipe::SampleRate,
-                                   0};
+// Where many sounds meet, as a shot beside an explosion, the limiter turns the sum down for a moment rather than let it
+// clip. The recorder asks for it too, so that it hears what the speakers play.
+constexpr ALCint SpeakerSettings[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+constexpr ALCint MemorySettings[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                     ALC_FLOAT_SOFT,           ALC_FREQUENCY,   Recipe::SampleRate,
+                                     ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
 
 /// OpenAL is right-handed.
 Vec3 Mirrored(Vec3 v) {
@@ -26,6 +27,34 @@ ALCdevice* CurrentDevice() {
     return alcGetContextsDevice(alcGetCurrentContext());
 }
 
+/// While it lives, standard error goes nowhere, unless debug lines are shown.
+///
+/// The sound library, and the system's below it, tell of each device that they try there. Only a missing device
+/// matters to a player, and the game says that in a line of its own.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        if (Log::ShowsDebug()) return;
+
+        std::fflush(stderr);
+        _saved = dup(STDERR_FILENO);
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (_saved >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    ~QuietStandardError() {
+        if (_saved < 0) return;
+
+        std::fflush(stderr);
+        dup2(_saved, STDERR_FILENO);
+        close(_saved);
+    }
+
+private:
+    int _saved = -1;
+};
+
 ALint StateOf(ALuint source) {
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
@@ -35,10 +64,11 @@ ALint StateOf(ALuint source) {
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::Open(Output output) {
+    const QuietStandardError quiet;
     ALCdevice* device = output == Output::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!device) return nullptr;
 
-    ALCcontext* context = alcCreateContext(device, output == Output::Memory ? MemoryFormat : nullptr);
+    ALCcontext* context = alcCreateContext(device, output == Output::Memory ? MemorySettings : SpeakerSettings);
     if (context && alcMakeContextCurrent(context)) return std::make_unique<SoundDevice>(output);
 
     alcCloseDevice(device);

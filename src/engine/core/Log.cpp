@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "engine/core/Global.h"
@@ -11,6 +12,7 @@ namespace {
 struct State {
     Sink sink;
     int errors = 0;
+    bool showsDebug = std::getenv("KESTRAVA_LOG") && std::string_view(std::getenv("KESTRAVA_LOG")) == "debug";
 };
 
 const char* Prefix(Level level) {
@@ -23,6 +25,7 @@ void Write(Level level, std::string_view text) {
     State& log = Global<State>();
     if (level == Level::Error) ++log.errors;
     if (log.sink) return log.sink(level, text);
+    if (level == Level::Debug && !log.showsDebug) return;
 
     // Unlike fmt::print, this does not throw when standard error is closed or full.
     std::fputs(fmt::format("{}{}\n", Prefix(level), text).c_str(), stderr);
@@ -30,6 +33,10 @@ void Write(Level level, std::string_view text) {
 
 void WriteFormatted(Level level, fmt::string_view format, fmt::format_args arguments) {
     Write(level, fmt::vformat(format, arguments));
+}
+
+bool ShowsDebug() {
+    return Global<State>().showsDebug;
 }
 
 int ErrorCount() {

@@ -74,7 +74,7 @@ Sequence App::LoadSceneAsync(std::string scene, bool sceneActivation, AppState s
 
     OnProgress(1);
     if (sceneActivation) SceneActivation(state);
-    Log::Info("{}", EnumName(state));
+    Log::Debug("{}", EnumName(state));
     (state == AppState::Level ? LevelLoaded : MenuLoaded).Raise();
 }
 

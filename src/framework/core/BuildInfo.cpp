@@ -96,10 +96,10 @@ void BuildInfo::OnCreate() {
     BuildInfoData data;
     data.Load(*text);
     _data = data;
-    Log::Info("{}", data.ToString());
+    Log::Debug("{}", data.ToString());
 
     _lastRunBuildNumber = KeyValueStore::GetString(LastRunKey);
-    Log::Info("Last run build number: {}", _lastRunBuildNumber);
+    Log::Debug("Last run build number: {}", _lastRunBuildNumber);
     KeyValueStore::SetString(LastRunKey, data.BuildNumber);
     KeyValueStore::Flush();
 }

@@ -93,7 +93,7 @@ public:
         if (_createLocked || Quitting() || Singleton<T>::Instance()) return;
 
         _createLocked = true;
-        Engine::Log::Info("{}", QualifiedName(typeid(T)));
+        Engine::Log::Debug("{}", QualifiedName(typeid(T)));
         const Engine::Object* original = Engine::Content::FindTemplate(Engine::ShortTypeName(typeid(T)));
         T* instance = original ? Engine::Instantiate(*original).template Find<T>() : nullptr;
         if (!instance) return;

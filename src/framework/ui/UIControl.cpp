@@ -74,8 +74,8 @@ void UIControl::OnFrame() {
 void UIControl::Register(UIScreen& screen) {
     Ref<UIScreen>& registered = _screensByType[screen.ScreenType()];
     if (registered) {
-        return Log::Info("Contain same screen type of:{}({},{}) ", EnumName(screen.ScreenType()), screen.Owner().Name(),
-                         registered->Owner().Name());
+        return Log::Debug("Contain same screen type of:{}({},{}) ", EnumName(screen.ScreenType()),
+                          screen.Owner().Name(), registered->Owner().Name());
     }
     registered = &screen;
 }

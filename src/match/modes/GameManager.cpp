@@ -300,7 +300,7 @@ void GameManager::CheckTheEnd() {
 
 void GameManager::CountDown() {
     if (_timeLeft <= 0) {
-        Log::Info("Time Out");
+        Log::Debug("Time Out");
         return TimeOver();
     }
 

@@ -57,11 +57,11 @@ void FPGrab::Grab() {
         Physics::Raycast({_camera->Position(), _camera->Forward()}, _grabRange, layers);
     if (!hit) return;
 
-    Log::Info("{}", hit->Target().Name());
+    Log::Debug("{}", hit->Target().Name());
     RigidBody* body = hit->Body();
     if (!body || body->IsKinematic()) return;
 
-    Log::Info("Grab");
+    Log::Debug("Grab");
     _springJoint->Owner().SetPosition(hit->point);
     _springJoint->SetAnchor(Vec3(0));
     _springJoint->spring = _spring;

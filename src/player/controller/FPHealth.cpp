@@ -130,7 +130,7 @@ float FPHealth::DamageFactor() {
     if (!_damageFactor) {
         const auto wins = static_cast<float>(App::User().Statistics().Wins());
         _damageFactor = MultiPlayerGameData::Instance()->PlayerDamageFactorByWin.Evaluate(wins);
-        Log::Info("DamageFactor:{}", *_damageFactor);
+        Log::Debug("DamageFactor:{}", *_damageFactor);
     }
     return *_damageFactor;
 }

@@ -59,7 +59,7 @@ void PhysicsBullet::OnCollisionEnter(const Collision& contact) {
     if (_explosioned || std::ranges::count(_ignoreTags, contact.other.Owner().Tag()) > 0) return;
 
     _explosioned = true;
-    Log::Info("Collision Detected!{}", struck.Name());
+    Log::Debug("Collision Detected!{}", struck.Name());
     const float impactLength = LeaveMark(contact);
     if (_bulletType == BulletType::Rocket) {
         Explosion();

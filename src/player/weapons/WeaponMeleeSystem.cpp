@@ -23,7 +23,7 @@ void WeaponMeleeSystem::Land(const AttackProperties& attack) {
     if (!hit) return;
 
     const Object& target = hit->Target();
-    Log::Info("{}", target.Name());
+    Log::Debug("{}", target.Name());
     SendDamage(*hit, attack.damage);
 
     const DecalProperty& surface = DecalHelper::GetDecalPropertyBySurface(GetDecalProperties(), *hit);

@@ -90,13 +90,13 @@ bool WeaponShootingSystem::SendDamage(const QMFramework::HitInfo& hit) {
                                                       .Actor = &QMNetwork::LocalPlayer(),
                                                       .SourceActor = match ? match->LocalActor : nullptr});
     if (taken && _crosshair) _crosshair->PlayHitEffect();
-    Log::Info("HitBox {}", Owner().Name());
+    Log::Debug("HitBox {}", Owner().Name());
     return taken;
 }
 
 void WeaponShootingSystem::SendDamage(Object& target, int amount) {
     if (auto* health = target.Find<IHealth>()) {
-        Log::Info("Health {}", target.Name());
+        Log::Debug("Health {}", target.Name());
         health->TakeDamage(amount);
     }
     if (auto* hitBox = target.Find<Ostrel::HitBox>()) hitBox->ApplyDamage(static_cast<float>(amount));

@@ -55,7 +55,7 @@ void DailyBonus::CheckDailyEntrance() {
     // A next prize more than a day ahead was set by a clock that has since come back; it is due today.
     if (_nextPrizeDate > CurrentDateTimeDay().AddDays(1)) _nextPrizeDate = CurrentDateTimeDay();
     if (AppDateTime::UtcNow() > _nextPrizeDate) {
-        Log::Info("Give Prize");
+        Log::Debug("Give Prize");
         GivePrize();
     }
     _checkPending = false;

@@ -26,7 +26,7 @@ std::optional<VideoGift> GiftOf(ItemData* item, int amount) {
 const VideoBonusConfig VideoBonusConfig::Default;
 
 void VideoBonus::Init() {
-    Log::Info("Video Bonus init");
+    Log::Debug("Video Bonus init");
     App::LevelLoaded.Subscribe(this, &VideoBonus::OnLevelLoaded);
 }
 
@@ -41,7 +41,7 @@ bool VideoBonus::Enabled() const {
 void VideoBonus::OnLevelLoaded() {
     if (!Enabled()) return;
 
-    Log::Info("Video bonus level loaded");
+    Log::Debug("Video bonus level loaded");
     if (_canShowOffer) return;
 
     _playCount = Math::Saturate(_playCount + std::int64_t{1});

@@ -8,7 +8,7 @@ using namespace Platform;
 void Region::UpdateInfo() {
     const auto orElse = [](const std::string& value, const char* fallback) { return value.empty() ? fallback : value; };
     _id = orElse(Device::RegionCode(), "US");
-    Engine::Log::Info("Region:{}", _id);
+    Engine::Log::Debug("Region:{}", _id);
     _timeZone = orElse(Device::TimeZone(), "UTC");
     _local = orElse(Device::LanguageCode(), "en");
 }

@@ -54,7 +54,7 @@ bool AdsController::TryShowInterstitial(IntersitialLocation location) {
     const std::string placement = EnumName(location);
     LogAdEvent(InterstitialEvent::TryShow, "interstitial", placement);
     if (!CanShowInterstitial()) {
-        Log::Info("Can't show intersitital");
+        Log::Debug("Can't show intersitital");
         return false;
     }
 
@@ -105,7 +105,7 @@ bool AdsController::CanShowRectBetweenScreenChange() const {
 
 bool AdsController::CanShowBanner() const {
     const auto refuse = [](int step) {
-        Log::Info("Banner Step {}", step);
+        Log::Debug("Banner Step {}", step);
         return false;
     };
     const AdsConfig& config = Config();
@@ -154,7 +154,7 @@ void AdsController::CreateProvider(const std::string& typeName) {
 }
 
 void AdsController::InitializeInstanceProviders() {
-    Log::Info("InitializeInstanceProviders");
+    Log::Debug("InitializeInstanceProviders");
     if (!Config().enable) return;
 
     for (const auto& provider : _registeredProviders) InitializeProvider(*provider);

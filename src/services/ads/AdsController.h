@@ -74,7 +74,7 @@ private:
     bool CanShowBanner() const;
     template <class Banner>
     void TryShowFrom(const ProviderList<Banner>& banners, BannerPosition position) const {
-        if (!CanShowBanner()) return Engine::Log::Info("Can't show banner");
+        if (!CanShowBanner()) return Engine::Log::Debug("Can't show banner");
         if (Banner* banner = banners.FirstReady()) banner->Show(position);
     }
 

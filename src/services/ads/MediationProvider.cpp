@@ -39,7 +39,7 @@ std::string MediationProvider::Id() const {
 void MediationProvider::Initialize(Component& /*host*/) {
     using enum Mediation::AdUnit;
 
-    Log::Info("Mediation: initialising");
+    Log::Debug("Mediation: initialising");
     Client().Initialize(Content::Table("settings")["APP_KEY"].AsString(), {RewardedVideo, Interstitial, Banner});
     Client().ValidateIntegration();
     Client().SetUserId(Platform::Device::UniqueId());
@@ -73,12 +73,12 @@ void MediationVideo::Show(const std::string& /*placement*/, Completed completed)
 
 void MediationVideo::Connect(const Tracked* owner) {
     Client().OnVideoAvailabilityChanged.Subscribe(owner, [this](bool available) {
-        Log::Info("Mediation: video available: {}", available);
+        Log::Debug("Mediation: video available: {}", available);
         _rewardedVideoLoaded = available;
         if (available) LogAdEvent(VideoEvent::Cache, ProviderId);
     });
     Client().OnVideoRewarded.Subscribe(owner, [this] {
-        Log::Info("Mediation: video rewarded");
+        Log::Debug("Mediation: video rewarded");
         Complete(true);
         LogAdEvent(VideoEvent::View, ProviderId);
     });
@@ -88,7 +88,7 @@ void MediationVideo::Connect(const Tracked* owner) {
     });
     Client().OnVideoClicked.Subscribe(owner, [] { LogAdEvent(VideoEvent::Click, ProviderId); });
     Client().OnVideoClosed.Subscribe(owner, [this] {
-        Log::Info("Mediation: video closed");
+        Log::Debug("Mediation: video closed");
         // A reward comes before this, so a callback that still waits has had its video skipped.
         Complete(false);
         LogAdEvent(VideoEvent::Close, ProviderId);
@@ -119,10 +119,10 @@ void MediationInterstitial::Connect(const Tracked* owner) {
         _intersitialLoading = false;
         _intersLoaded = true;
         _lastInterstitialFailed.reset();
-        Log::Info("Mediation: interstitial ready");
+        Log::Debug("Mediation: interstitial ready");
     });
     Client().OnInterstitialLoadFailed.Subscribe(owner, [this](const std::string& error) {
-        Log::Info("Mediation: no interstitial: {}", error);
+        Log::Debug("Mediation: no interstitial: {}", error);
         _intersitialLoading = _intersLoaded = false;
         _lastInterstitialFailed = Time::Real();
     });
@@ -135,7 +135,7 @@ void MediationInterstitial::Connect(const Tracked* owner) {
 }
 
 void MediationRectangle::Show(BannerPosition /*position*/) {
-    Log::Info("Mediation: showing the rectangle");
+    Log::Debug("Mediation: showing the rectangle");
     Client().DisplayBanner();
     _isBannerShowing = true;
 }
@@ -155,14 +155,14 @@ void MediationRectangle::Cache() {
 
 void MediationRectangle::Connect(const Tracked* owner) {
     Client().OnBannerLoaded.Subscribe(owner, [this] {
-        Log::Info("Mediation: rectangle loaded");
+        Log::Debug("Mediation: rectangle loaded");
         Client().HideBanner();
         _isBannerLoaded = true;
         _isBannerShowing = _isBannerLoading = false;
         _bannerLastFailed.reset();
     });
     Client().OnBannerLoadFailed.Subscribe(owner, [this](const std::string& error) {
-        Log::Info("Mediation: no rectangle: {}", error);
+        Log::Debug("Mediation: no rectangle: {}", error);
         _isBannerLoaded = _isBannerShowing = _isBannerLoading = false;
         _bannerLastFailed = Time::Real();
     });

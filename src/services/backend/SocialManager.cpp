@@ -59,7 +59,7 @@ void SocialManager::SubmitScore(const std::string& leaderboardId, int score) con
     if (!_isSignedin) return;
 
     GameServices::Provider().ReportScore(leaderboardId, score,
-                                         [](bool ok) { Log::Info("Submit scoree :{}", ok ? "True" : "False"); });
+                                         [](bool ok) { Log::Debug("Submit scoree :{}", ok ? "True" : "False"); });
 }
 
 void SocialManager::SubmitTotals(int wins, int kills) const {

@@ -30,7 +30,7 @@ Sequence LoadStoredPicture(Crosspromotion::State state, CrosspromotionResType ty
         state->Store(type, *shipped);
         co_return;
     }
-    Log::Info("www {} error:no such file", file.string());
+    Log::Debug("www {} error:no such file", file.string());
     state->Store(type, FileUtil::GetTexture(state->GetPersistentFilePath(type)));
 }
 

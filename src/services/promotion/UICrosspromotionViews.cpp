@@ -21,7 +21,7 @@ namespace {
 /// Both views go with their objects where there is nothing to promote.
 bool HasService(Component& view) {
     if (Crosspromotion::IsVaild()) return true;
-    Log::Info("Don't support crosspromotion");
+    Log::Debug("Don't support crosspromotion");
     Destroy(view.Owner());
     return false;
 }

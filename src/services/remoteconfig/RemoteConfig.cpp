@@ -88,7 +88,7 @@ void RemoteConfig::StoreFetched(const std::string& body) {
 
     std::vector<std::string_view> roots;
     for (const auto& [root, text] : _configs.Entries()) roots.push_back(root);
-    Log::Info("RemoteConfig roots: {}", fmt::join(roots, ", "));
+    Log::Debug("RemoteConfig roots: {}", fmt::join(roots, ", "));
     SaveConfig();
     Changed.Raise();
 }

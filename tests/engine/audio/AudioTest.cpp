@@ -117,3 +117,23 @@ TEST(Recipe, EveryShippedSoundIsAudibleAndEndsWithoutAClick) {
         EXPECT_NEAR(samples.back(), samples.front(), 0.05f) << path;
     }
 }
+
+TEST(Audio, LoudSoundsTogetherAreTurnedDownRatherThanClipped) {
+    Audio::OpenRecorder();
+    for (int voice = 0; voice < 6; ++voice) ToneSource().Play();
+    RunFrames();
+
+    float peak = 0;
+    int runAtPeak = 0, longestRunAtPeak = 0;
+    for (const Vec2& sample : Audio::Record(0.5f)) {
+        const float level = std::abs(sample.x);
+        peak = std::max(peak, level);
+        runAtPeak = level >= 0.999f ? runAtPeak + 1 : 0;
+        longestRunAtPeak = std::max(longestRunAtPeak, runAtPeak);
+    }
+    // Six tones at full volume sum to far more than full scale: clipped, they would sit flat at it for many samples.
+    EXPECT_LE(peak, 1.01f);
+    EXPECT_GT(peak, 0.5f);
+    EXPECT_LT(longestRunAtPeak, 3);
+    Audio::CloseDevice();
+}

@@ -55,6 +55,16 @@ TEST(App, AFirstLaunchGoesFromTheSplashToTheMenuOnce) {
     EXPECT_THAT(flow.events, ElementsAre("0", "1", "menu in Splash"));
 }
 
+TEST(App, AFirstStartToTheMenuLogsNothingThatNeedsNoOne) {
+    const LogCapture log;
+    BootToMenu();
+    RunSeconds(5);
+    EXPECT_THAT(log.infos, testing::IsEmpty());
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+    // What goes on is still there for whoever looks into it.
+    EXPECT_THAT(log.debugs, testing::Contains(StartsWith("Mediation:")));
+}
+
 TEST(App, ChangesAreWrittenOnceAndIdlingWritesNothing) {
     BootToMenu();
     RunSeconds(5);

@@ -71,7 +71,7 @@ TEST(Singleton, NothingIsMadeWhileQuittingOrAfterAMissingTemplate) {
     const LogCapture log;
     EXPECT_FALSE(Loaded::Instance());
     EXPECT_FALSE(Loaded::Instance());
-    EXPECT_THAT(log.infos, testing::ElementsAre("Specimens.Loaded"));
+    EXPECT_THAT(log.debugs, testing::ElementsAre("Specimens.Loaded"));
 
     Application::ShutDown();
     EXPECT_FALSE(Made::Instance());

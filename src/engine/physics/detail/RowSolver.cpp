@@ -1,40 +1,38 @@
 #include "engine/physics/detail/RowSolver.h"
 
 #include <LinearMath/btMinMax.h>
-#include <xmmintrin.h>
+
+#include "engine/physics/detail/Float4.h"
 
 namespace Engine::Physics {
 namespace {
 
 // This build of Bullet does not promise its vectors 16-byte alignment. Their fourth float takes part in no sum; it
 // only ever gains a zero here.
-const __m128 Xyz = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+const Float4 Xyz = Float4::Mask(true, true, true, false);
 
-[[gnu::always_inline]] inline __m128 Load(const btVector3& vector) {
-    return _mm_loadu_ps(&vector.x());
+[[gnu::always_inline]] inline Float4 Load(const btVector3& vector) {
+    return Float4::Load(&vector.x());
 }
 
-[[gnu::always_inline]] inline void Add(btVector3& vector, __m128 change) {
+[[gnu::always_inline]] inline void Add(btVector3& vector, Float4 change) {
     btScalar* floats = vector;
-    _mm_storeu_ps(floats, _mm_add_ps(_mm_loadu_ps(floats), _mm_and_ps(Xyz, change)));
+    (Float4::Load(floats) + (Xyz & change)).Store(floats);
 }
 
 /// The speeds of both ends along the row, each summed as (x + y) + z per vector and linear before angular, as the
 /// plain version sums them.
 [[gnu::always_inline]] inline std::pair<btScalar, btScalar> Approaches(const btSolverBody& a, const btSolverBody& b,
                                                                        const btSolverConstraint& row) {
-    const __m128 linearA = _mm_mul_ps(Load(row.m_contactNormal1), Load(a.m_deltaLinearVelocity));
-    const __m128 angularA = _mm_mul_ps(Load(row.m_relpos1CrossNormal), Load(a.m_deltaAngularVelocity));
-    const __m128 linearB = _mm_mul_ps(Load(row.m_contactNormal2), Load(b.m_deltaLinearVelocity));
-    const __m128 angularB = _mm_mul_ps(Load(row.m_relpos2CrossNormal), Load(b.m_deltaAngularVelocity));
-
-    // Turned so that each lane holds one of the four products: x in the first, y in the second, z in the third.
-    const __m128 low = _mm_unpacklo_ps(linearA, angularA), otherLow = _mm_unpacklo_ps(linearB, angularB);
-    const __m128 high = _mm_unpackhi_ps(linearA, angularA), otherHigh = _mm_unpackhi_ps(linearB, angularB);
-    const __m128 x = _mm_movelh_ps(low, otherLow), y = _mm_movehl_ps(otherLow, low);
-    const __m128 z = _mm_movelh_ps(high, otherHigh);
-    alignas(16) float dots[4];
-    _mm_store_ps(dots, _mm_add_ps(_mm_add_ps(x, y), z));
+    // The four products, one a row: each end's linear, then its angular.
+    Float4 x = Load(row.m_contactNormal1) * Load(a.m_deltaLinearVelocity);
+    Float4 y = Load(row.m_relpos1CrossNormal) * Load(a.m_deltaAngularVelocity);
+    Float4 z = Load(row.m_contactNormal2) * Load(b.m_deltaLinearVelocity);
+    Float4 w = Load(row.m_relpos2CrossNormal) * Load(b.m_deltaAngularVelocity);
+    // Turned into columns, so that `x` holds the x parts of the four, one a lane, `y` their y parts, `z` their z parts.
+    Transpose(x, y, z, w);
+    float dots[4];
+    ((x + y) + z).Store(dots);
     return {dots[0] + dots[1], dots[2] + dots[3]};
 }
 
@@ -42,10 +40,10 @@ const __m128 Xyz = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
                                         btScalar impulse) {
     if (!body.m_originalBody) return;
 
-    const __m128 amount = _mm_set1_ps(impulse);
-    const __m128 linear = _mm_mul_ps(_mm_mul_ps(Load(normal), Load(body.m_invMass)), amount);
-    Add(body.m_deltaLinearVelocity, _mm_mul_ps(linear, Load(body.m_linearFactor)));
-    Add(body.m_deltaAngularVelocity, _mm_mul_ps(Load(angular), _mm_mul_ps(amount, Load(body.m_angularFactor))));
+    const Float4 amount = Float4::Splat(impulse);
+    const Float4 linear = (Load(normal) * Load(body.m_invMass)) * amount;
+    Add(body.m_deltaLinearVelocity, linear * Load(body.m_linearFactor));
+    Add(body.m_deltaAngularVelocity, Load(angular) * (amount * Load(body.m_angularFactor)));
 }
 
 template <bool HasCeiling>

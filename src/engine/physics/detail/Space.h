@@ -2,127 +2,19 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
-#include <xmmintrin.h>
-
 #include <array>
 #include <bit>
 
 #include "engine/core/Global.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/Float4.h"
 #include "engine/physics/detail/Solid.h"
 
 namespace Engine::Physics {
 
-/// How deep the quads of a tree may go.
-constexpr int DeepestQuads = 64;
-
-/// A box of the trees, four floats a corner with the last one unused, as the processor's vector lanes hold them.
-struct Lanes {
-    __m128 min, max;
-};
-
-/// Four boxes side by side, one in each lane: their lowest corners axis by axis, then their highest.
-struct FourBoxes {
-    alignas(16) std::array<std::array<float, 4>, 3> min, max;
-};
-
-/// A box that stands still, as a region for `Space::Visit`.
-struct Area {
-    /// What the test of a tree's box needs, once for a whole walk.
-    struct Test {
-        __m128 min, max;
-
-        /// As `Touches(bounds)`.
-        bool Touches(const Area&, const Lanes& bounds) const {
-            const __m128 isIn = _mm_and_ps(_mm_cmple_ps(min, bounds.max), _mm_cmple_ps(bounds.min, max));
-            return (_mm_movemask_ps(isIn) & 0b111) == 0b111;
-        }
-    };
-
-    bool Touches(const Bounds& bounds) const { return Overlap(box, bounds); }
-    bool Touches(const Capsule& sphere) const {
-        return Math::Distance(sphere.a, glm::clamp(sphere.a, box.min, box.max)) <= sphere.radius;
-    }
-    /// An area stays as it is.
-    bool IsOver() const { return false; }
-    Test Prepare() const {
-        return {_mm_setr_ps(box.min.x, box.min.y, box.min.z, 0), _mm_setr_ps(box.max.x, box.max.y, box.max.z, 0)};
-    }
-
-    Bounds box;
-};
-
-/// The way of a moving sphere, as a region for `Space::Visit`.
-struct Track {
-    Track(const Ray& ray, float radius, float reach);
-
-    /// Whether the way crosses the box within its reach: the box, grown by the radius, is entered on all three axes
-    /// before it is left on any.
-    bool Touches(const Bounds& bounds) const;
-    bool Touches(const Capsule& sphere) const;
-
-    /// What the test of a tree's box needs, once for a whole walk. The reach is read at each test, as it may shrink.
-    struct Test {
-        __m128 origin, inverse, radius;
-
-        /// As `Touches(bounds)`.
-        bool Touches(const Track& track, const Lanes& bounds) const {
-            const __m128 toMin = _mm_mul_ps(_mm_sub_ps(_mm_sub_ps(bounds.min, radius), origin), inverse);
-            const __m128 toMax = _mm_mul_ps(_mm_sub_ps(_mm_add_ps(bounds.max, radius), origin), inverse);
-            // Each minimum and maximum is `(b < a) ? b : a` with its operands in this order, and the last comparison
-            // is of plain floats, so that even a NaN comes out the same every time.
-            const __m128 enter = _mm_min_ps(toMax, toMin), leave = _mm_max_ps(toMax, toMin);
-            const __m128 enterY = _mm_shuffle_ps(enter, enter, 1), enterZ = _mm_movehl_ps(enter, enter);
-            const __m128 leaveY = _mm_shuffle_ps(leave, leave, 1), leaveZ = _mm_movehl_ps(leave, leave);
-            const __m128 latest = _mm_max_ss(_mm_max_ss(_mm_setzero_ps(), enterZ), _mm_max_ss(enterY, enter));
-            const __m128 earliest = _mm_min_ss(_mm_min_ss(_mm_set_ss(track.reach), leaveZ), _mm_min_ss(leaveY, leave));
-            return _mm_cvtss_f32(latest) <= _mm_cvtss_f32(earliest);
-        }
-    };
-
-    /// The same test for four boxes at once, each lane doing what the test of one box does.
-    struct FourTest {
-        __m128 origin[3], inverse[3], radius;
-
-        /// Bits by lane.
-        int Touches(const Track& track, const FourBoxes& boxes) const {
-            __m128 enter[3], leave[3];
-            for (int axis = 0; axis < 3; ++axis) {
-                const __m128 low = _mm_load_ps(boxes.min[axis].data()), high = _mm_load_ps(boxes.max[axis].data());
-                const __m128 toMin = _mm_mul_ps(_mm_sub_ps(_mm_sub_ps(low, radius), origin[axis]), inverse[axis]);
-                const __m128 toMax = _mm_mul_ps(_mm_sub_ps(_mm_add_ps(high, radius), origin[axis]), inverse[axis]);
-                enter[axis] = _mm_min_ps(toMax, toMin);
-                leave[axis] = _mm_max_ps(toMax, toMin);
-            }
-            const __m128 latest = _mm_max_ps(_mm_max_ps(_mm_setzero_ps(), enter[2]), _mm_max_ps(enter[1], enter[0]));
-            const __m128 earliest =
-                _mm_min_ps(_mm_min_ps(_mm_set1_ps(track.reach), leave[2]), _mm_min_ps(leave[1], leave[0]));
-            return _mm_movemask_ps(_mm_cmple_ps(latest, earliest));
-        }
-    };
-
-    FourTest PrepareFour() const {
-        return {{_mm_set1_ps(ray.origin.x), _mm_set1_ps(ray.origin.y), _mm_set1_ps(ray.origin.z)},
-                {_mm_set1_ps(inverse.x), _mm_set1_ps(inverse.y), _mm_set1_ps(inverse.z)},
-                _mm_set1_ps(radius)};
-    }
-
-    Test Prepare() const {
-        return {_mm_setr_ps(ray.origin.x, ray.origin.y, ray.origin.z, 0),
-                _mm_setr_ps(inverse.x, inverse.y, inverse.z, 0), _mm_set1_ps(radius)};
-    }
-
-    /// Leaves nothing more to be touched.
-    void End() { reach = -1; }
-    /// Whether it has been ended, so that it touches nothing more.
-    bool IsOver() const { return reach < 0; }
-
-    Ray ray;
-    float radius;
-    float reach;  ///< A visitor may shorten it on the way.
-    Vec3 inverse;
-};
+struct Area;
+struct Track;
 
 /// Finds the solids in a region. Nothing is done when an object moves; the tree catches up at the next query.
 ///
@@ -168,16 +60,7 @@ private:
         int newLeaves = 0;                        ///< Since the tree was last balanced.
     };
 
-    /// A branch of the level's tree, holding its two children, or for a child that is a branch, that child's two
-    /// children, so that a walk tests four boxes at once. A walk over the quads tests a leaf exactly when a walk over
-    /// the nodes would, but not in the same order.
-    struct Quad {
-        FourBoxes boxes;  ///< A branch's own, and a leaf's parent's, which the walk over the nodes tests first.
-        std::array<Occupant*, 4> leaves{};  ///< Null for a branch.
-        std::array<std::uint32_t, 4> below{};
-        int lanes = 0;     ///< Bits of the lanes in use.
-        int untested = 0;  ///< Bits of the leaves that are children of the branch itself.
-    };
+    struct Quad;
 
     template <class Region, class Visitor>
     static void Descend(const btDbvtNode& node, const Region& region, LayerMask layers, Visitor& visit);
@@ -204,8 +87,125 @@ private:
     std::uint64_t _lastSerial = 0;
 };
 
+/// A box of the trees, four floats a corner with the last one unused, as the processor's vector lanes hold them.
+struct Lanes {
+    Float4 min, max;
+};
+
+/// Four boxes side by side, one in each lane: their lowest corners axis by axis, then their highest.
+struct FourBoxes {
+    alignas(16) std::array<std::array<float, 4>, 3> min, max;
+};
+
+/// How deep the quads of a tree may go.
+constexpr int DeepestQuads = 64;
+
+/// A branch of the level's tree, holding its two children, or for a child that is a branch, that child's two
+/// children, so that a walk tests four boxes at once. A walk over the quads tests a leaf exactly when a walk over
+/// the nodes would, but not in the same order.
+struct Space::Quad {
+    FourBoxes boxes;  ///< A branch's own, and a leaf's parent's, which the walk over the nodes tests first.
+    std::array<Occupant*, 4> leaves{};  ///< Null for a branch.
+    std::array<std::uint32_t, 4> below{};
+    int lanes = 0;     ///< Bits of the lanes in use.
+    int untested = 0;  ///< Bits of the leaves that are children of the branch itself.
+};
+
+/// A box that stands still, as a region for `Space::Visit`.
+struct Area {
+    /// What the test of a tree's box needs, once for a whole walk.
+    struct Test {
+        Float4 min, max;
+
+        /// As `Touches(bounds)`.
+        bool Touches(const Area&, const Lanes& bounds) const {
+            return ((AtMost(min, bounds.max) & AtMost(bounds.min, max)).Bits() & 0b111) == 0b111;
+        }
+    };
+
+    bool Touches(const Bounds& bounds) const { return Overlap(box, bounds); }
+    bool Touches(const Capsule& sphere) const {
+        return Math::Distance(sphere.a, glm::clamp(sphere.a, box.min, box.max)) <= sphere.radius;
+    }
+    /// An area stays as it is.
+    bool IsOver() const { return false; }
+    Test Prepare() const {
+        return {Float4::Of(box.min.x, box.min.y, box.min.z, 0), Float4::Of(box.max.x, box.max.y, box.max.z, 0)};
+    }
+
+    Bounds box;
+};
+
+/// The way of a moving sphere, as a region for `Space::Visit`.
+struct Track {
+    Track(const Ray& ray, float radius, float reach);
+
+    /// Whether the way crosses the box within its reach: the box, grown by the radius, is entered on all three axes
+    /// before it is left on any.
+    bool Touches(const Bounds& bounds) const;
+    bool Touches(const Capsule& sphere) const;
+
+    /// What the test of a tree's box needs, once for a whole walk. The reach is read at each test, as it may shrink.
+    struct Test {
+        Float4 origin, inverse, radius;
+
+        /// As `Touches(bounds)`.
+        bool Touches(const Track& track, const Lanes& bounds) const {
+            const Float4 toMin = (bounds.min - radius - origin) * inverse;
+            const Float4 toMax = (bounds.max + radius - origin) * inverse;
+            // Each minimum and maximum keeps its operands in this order, and the last comparison is of plain floats,
+            // so that even a NaN comes out the same every time.
+            const Float4 enter = Min(toMax, toMin), leave = Max(toMax, toMin);
+            const float latest = Max(Max(0.0f, enter.Lane<2>()), Max(enter.Lane<1>(), enter.Lane<0>()));
+            const float earliest = Min(Min(track.reach, leave.Lane<2>()), Min(leave.Lane<1>(), leave.Lane<0>()));
+            return latest <= earliest;
+        }
+    };
+
+    /// The same test for four boxes at once, each lane doing what the test of one box does.
+    struct FourTest {
+        Float4 origin[3], inverse[3], radius;
+
+        /// Bits by lane.
+        int Touches(const Track& track, const FourBoxes& boxes) const {
+            Float4 enter[3], leave[3];
+            for (int axis = 0; axis < 3; ++axis) {
+                const Float4 low = Float4::Load(boxes.min[axis].data()), high = Float4::Load(boxes.max[axis].data());
+                const Float4 toMin = (low - radius - origin[axis]) * inverse[axis];
+                const Float4 toMax = (high + radius - origin[axis]) * inverse[axis];
+                enter[axis] = Min(toMax, toMin);
+                leave[axis] = Max(toMax, toMin);
+            }
+            const Float4 latest = Max(Max(Float4::Zero(), enter[2]), Max(enter[1], enter[0]));
+            const Float4 earliest = Min(Min(Float4::Splat(track.reach), leave[2]), Min(leave[1], leave[0]));
+            return AtMost(latest, earliest).Bits();
+        }
+    };
+
+    FourTest PrepareFour() const {
+        return {{Float4::Splat(ray.origin.x), Float4::Splat(ray.origin.y), Float4::Splat(ray.origin.z)},
+                {Float4::Splat(inverse.x), Float4::Splat(inverse.y), Float4::Splat(inverse.z)},
+                Float4::Splat(radius)};
+    }
+
+    Test Prepare() const {
+        return {Float4::Of(ray.origin.x, ray.origin.y, ray.origin.z, 0), Float4::Of(inverse.x, inverse.y, inverse.z, 0),
+                Float4::Splat(radius)};
+    }
+
+    /// Leaves nothing more to be touched.
+    void End() { reach = -1; }
+    /// Whether it has been ended, so that it touches nothing more.
+    bool IsOver() const { return reach < 0; }
+
+    Ray ray;
+    float radius;
+    float reach;  ///< A visitor may shorten it on the way.
+    Vec3 inverse;
+};
+
 inline Lanes LanesOf(const btDbvtVolume& volume) {
-    return {_mm_loadu_ps(&volume.Mins().x()), _mm_loadu_ps(&volume.Maxs().x())};
+    return {Float4::Load(&volume.Mins().x()), Float4::Load(&volume.Maxs().x())};
 }
 
 inline Lanes LanesOf(const Bounds& bounds) {
@@ -213,8 +213,7 @@ inline Lanes LanesOf(const Bounds& bounds) {
     // Both loads stay within the box: the first takes the lowest corner and one more float, the second the highest
     // corner and one float before it.
     const float* const floats = &bounds.min.x;
-    const __m128 high = _mm_loadu_ps(floats + 2);
-    return {_mm_loadu_ps(floats), _mm_shuffle_ps(high, high, _MM_SHUFFLE(3, 3, 2, 1))};
+    return {Float4::Load(floats), Float4::Load(floats + 2).Shifted()};
 }
 
 inline bool Track::Touches(const Bounds& bounds) const {

@@ -40,7 +40,7 @@ std::unique_ptr<Texture> GetTexture(const fs::path& file) {
         return nullptr;
     }
 
-    Log::Info("file:{},texture size:({},{})", file.string(), image->Width(), image->Height());
+    Log::Debug("file:{},texture size:({},{})", file.string(), image->Width(), image->Height());
     return std::make_unique<Texture>(std::move(*image));
 }
 

@@ -36,7 +36,7 @@ CustomAIBehaviour* AddBehaviour(Object& bot, Kind kind) {
         case Kind::WanderWayPoint: return &bot.Add<WanderWayPoint>();
         case Kind::Custom: return nullptr;
     }
-    Log::Info("{}", static_cast<int>(kind));
+    Log::Debug("{}", static_cast<int>(kind));
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "match/bots/brain/SoundScript.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "framework/audio/SoundManager.h"
 
@@ -29,7 +30,6 @@ void SoundScript::Describe(Type<SoundScript>& type) {
 }
 
 void SoundScript::PlayAClip(const Lines& lines) const {
-    constexpr float Volume = 0.5f;
     if (!_audioEnabled || !_audioSource || lines.clips.empty() || Random::Value() >= lines.chance) return;
 
     std::int64_t total = 0;
@@ -37,8 +37,19 @@ void SoundScript::PlayAClip(const Lines& lines) const {
 
     std::int64_t draw = Random::Range(0, Math::Saturate(total));
     for (const SoundClip& clip : lines.clips) {
-        if ((draw -= clip.oddsToPlay) <= 0) return QMFramework::SoundManager::Play(clip.audioClip, Volume);
+        if ((draw -= clip.oddsToPlay) <= 0) return Say(clip.audioClip.Get());
     }
+}
+
+void SoundScript::Say(const AudioClip* line) {
+    constexpr float Volume = 0.5f;
+    // Every bot is heard from anywhere, so without a pause between them a round would be a wall of shouts. The dice
+    // are thrown all the same, so that how often bots speak changes nothing else in the round.
+    static double quietUntil = -Math::Infinity;
+    if (!line || Audio::Clock() < quietUntil) return;
+
+    quietUntil = Audio::Clock() + QuietBetweenLines;
+    QMFramework::SoundManager::Play(line, Volume);
 }
 
 }  // namespace Ostrel

@@ -24,6 +24,9 @@ public:
 
     static void Describe(Engine::Type<SoundScript>& type);
 
+    /// Seconds from the start of one bot's line to the start of the next. Every bot is heard from anywhere.
+    static constexpr double QuietBetweenLines = 4;
+
     void PlayDamagedAudio() const { PlayAClip(_damaged); }
     void PlaySpottedAudio() const { PlayAClip(_spotted); }
     void PlaySuppressedAudio() const { PlayAClip(_suppressed); }
@@ -35,6 +38,8 @@ private:
     void OnFirstFrame() override { _audioSource = Find<Engine::AudioSource>(); }
     void OnAIDeath() const { PlayDeathAudio(); }
     void PlayAClip(const Lines& lines) const;
+    /// Plays a line unless another bot's has only just begun.
+    static void Say(const Engine::AudioClip* line);
 
     bool _audioEnabled = true;
     Lines _damaged, _death, _spotted, _suppressed, _cover, _reload;
