@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <fstream>
+
 #include "engine/content/Content.h"
 #include "engine/core/Random.h"
 #include "engine/render/Screen.h"
@@ -16,11 +18,25 @@ namespace {
 
 constexpr int SmallestSide = 64, LargestSide = 8192;
 
+/// Nothing when the folder is, or can be made, and takes a file; otherwise why not.
+std::string CanHoldFiles(const std::string& folder) {
+    if (folder.empty()) return "expected a folder";
+
+    const std::filesystem::path probe = std::filesystem::path(folder) / ".probe";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) {
+        if (!std::ofstream(probe)) error = std::make_error_code(std::errc::permission_denied);
+        std::filesystem::remove(probe, error);
+    }
+    return error ? fmt::format("{} cannot hold files: {}", folder, error.message()) : "";
+}
+
 }  // namespace
 
 Launch::Launch(CLI::App& commandLine) : _commandLine(commandLine), _home(Platform::Home::Default()) {
     commandLine.failure_message(CLI::FailureMessage::help);
-    commandLine.add_option("--home", _home, "Where the game keeps its files")->type_name("DIR");
+    commandLine.add_option("--home", _home, "Where the game keeps its files")->type_name("DIR")->check(CanHoldFiles);
     commandLine
         .add_option_function<std::string>("--size", std::bind_front(&Launch::ReadSize, this),
                                           "The size of the picture in pixels (1280x720)")

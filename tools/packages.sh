@@ -6,7 +6,7 @@ GAME_PACKAGES=(
     libopenal-dev libbullet-dev librecast-dev libglm-dev libfmt-dev nlohmann-json3-dev libcli11-dev
     libssl-dev zlib1g-dev libcurl4-openssl-dev ca-certificates libsqlite3-dev tzdata
 )
-CHECK_PACKAGES=(clang-format libgtest-dev libgmock-dev openssl xvfb xauth xdotool)
+CHECK_PACKAGES=(clang-format libgtest-dev libgmock-dev openssl xvfb xauth xdotool jq)
 # Only tools/soak builds the fuzzers. Debian's clang 14 cannot read the standard library's ranges; 16 can.
 FUZZ_PACKAGES=(clang-16 libclang-rt-16-dev)
 

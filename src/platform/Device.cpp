@@ -38,12 +38,25 @@ std::string LocaleName() {
 }  // namespace
 
 std::string UniqueId() {
+    // Ours are 32 hexadecimal digits; a longer file is no id of ours.
+    constexpr std::uintmax_t LargestIdFile = 256;
     const std::filesystem::path file = Home::ServicesFolder() / "device-id";
     try {
-        std::string id(Disk::Exists(file) ? Strings::Trim(Disk::Read(file)) : "");
+        std::string id;
+        try {
+            id = Disk::Exists(file) ? Strings::Trim(Disk::Read(file, LargestIdFile)) : "";
+        } catch (const Disk::TooLarge& failure) {
+            Log::Warning("{}; it is set aside as {}", failure.what(), Disk::SetAside(file).string());
+        }
+        // The id becomes the user id, which reaches the backend and the log.
+        if (!id.empty() && !Disk::IsPlainName(id)) {
+            Log::Warning("The device id in {} is no plain id, and is set aside as {}", file.string(),
+                         Disk::SetAside(file).string());
+            id.clear();
+        }
         if (id.empty()) Disk::Write(file, id = Crypto::NewGuid());
         return id;
-    } catch (const std::system_error& failure) {
+    } catch (const std::runtime_error& failure) {
         Log::Warning("Cannot keep a device id: {}", failure.what());
         return "n/a";
     }

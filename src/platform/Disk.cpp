@@ -4,7 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <array>
+#include <cctype>
+
+#include "engine/core/Calendar.h"
 
 namespace Platform::Disk {
 namespace {
@@ -41,6 +47,12 @@ public:
 
     void Sync() const { Checked(fsync(_descriptor), _path); }
 
+    std::uintmax_t Size() const {
+        struct stat facts {};
+        Checked(fstat(_descriptor, &facts), _path);
+        return static_cast<std::uintmax_t>(facts.st_size);
+    }
+
 private:
     fs::path _path;
     int _descriptor;
@@ -57,8 +69,36 @@ std::string Read(const fs::path& file) {
     return OpenFile(file, O_RDONLY).ReadAll();
 }
 
+fs::path PendingOf(const fs::path& file) {
+    return fs::path(file) += ".tmp";
+}
+
+std::string Read(const fs::path& file, std::uintmax_t limit) {
+    const OpenFile opened(file, O_RDONLY);
+    if (const std::uintmax_t size = opened.Size(); size > limit)
+        throw TooLarge(fmt::format("{} has {} bytes, more than the {} allowed", file.string(), size, limit));
+    return opened.ReadAll();
+}
+
+bool IsPlainName(std::string_view name) {
+    constexpr std::size_t LongestName = 64;
+    const auto plain = [](unsigned char letter) { return std::isalnum(letter) || letter == '-' || letter == '_'; };
+    return !name.empty() && name.size() <= LongestName && std::ranges::all_of(name, plain);
+}
+
+fs::path SetAside(const fs::path& file) {
+    const Engine::DateTime now = Engine::Calendar::UtcNow();
+    const std::string stamp = fmt::format(".damaged-{:04}{:02}{:02}-{:02}{:02}{:02}", now.Year(), now.Month(),
+                                          now.Day(), now.Hour(), now.Minute(), now.Second());
+    fs::path aside = fs::path(file) += stamp;
+    for (int again = 2; fs::exists(fs::symlink_status(aside)); ++again)
+        aside = fs::path(file) += fmt::format("{}-{}", stamp, again);
+    fs::rename(file, aside);
+    return aside;
+}
+
 void Write(const fs::path& file, std::string_view bytes, const fs::path& backup) {
-    const fs::path temporary = fs::path(file) += ".tmp";
+    const fs::path temporary = PendingOf(file);
     try {
         OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC).WriteAndSync(bytes);
         if (!backup.empty() && Exists(file)) fs::rename(file, backup);

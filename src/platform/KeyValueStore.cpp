@@ -22,7 +22,9 @@ Json ReadValues() {
     if (!Disk::Exists(file)) return Json::Members();
 
     try {
-        Json values = Json::Parse(Disk::Read(file));
+        // The store holds a few short settings; a file far beyond that is damage.
+        constexpr std::uintmax_t LargestStore = 1 << 20;
+        Json values = Json::Parse(Disk::Read(file, LargestStore));
         if (!values.IsObject()) throw JsonError("expected an object");
         return values;
     } catch (const std::runtime_error& failure) {

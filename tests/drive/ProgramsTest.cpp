@@ -52,8 +52,8 @@ TEST(Programs, TheMonkeyFailsWhenAScreenOffersNothingToTap) {
 
 TEST(Programs, ABadOptionGivesUsageAndFails) {
     for (const char* program : {"kestrava", "kestrava-drive"}) {
-        for (const char* options :
-             {"--nonsense", "--size 640", "--size 0x0", "--seed many", "--fps 0", "missing.drive"}) {
+        for (const char* options : {"--nonsense", "--size 640", "--size 0x0", "--seed many", "--fps 0", "missing.drive",
+                                    "--home ''", "--home in/below", "--home /proc/none"}) {
             const Outcome outcome = Launch(program, options);
             EXPECT_EQ(outcome.status, 2) << program << ' ' << options;
             EXPECT_THAT(outcome.log, HasSubstr("Usage:")) << program << ' ' << options;

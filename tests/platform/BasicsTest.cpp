@@ -96,3 +96,13 @@ TEST(Encoding, GunzipIsBoundedAndNoticesACutEnd) {
 TEST(Crypto, DerivedKeysMatchRfc6070) {
     EXPECT_EQ(Crypto::DeriveKey("password", "salt", 2, 8), "\xEA\x6C\x01\x4D\xC7\x2D\x6F\x8C");
 }
+
+// The id becomes the user id that reaches the backend: an odd or huge one is set aside and a new one made.
+TEST(Device, AnOddStoredIdIsReplaced) {
+    const std::filesystem::path file = Home::ServicesFolder() / "device-id";
+    for (const std::string& stored : {std::string("a/../b"), std::string(65, 'a'), std::string(1 << 20, 'b')}) {
+        Disk::Write(file, stored);
+        const Testing::LogCapture log;
+        EXPECT_THAT(Device::UniqueId(), testing::MatchesRegex("[0-9a-f]{32}")) << stored.size();
+    }
+}

@@ -81,7 +81,7 @@ TEST(SaveShape, WhatIsMissingMistypedOrUnknownLeavesTheRestToLoad) {
         "DailyBonus": {"CurrentDay": 7, "CurrentWeek": 1, "NextPrizeDay": "soon"},
         "Offers": {"VideoBonus": {"CurrentMaxPlayCount": -5, "CanShowOffer": true}, "Lottery": {}},
         "Quests": {"CurrentQuest": {"QuestId": "gone", "CompletedAmount": 5}, "DailyCompletedQuest": -2,
-                   "DailyCompletedQuestList": [3], "QuestResetDate": [2999, 1, 1, 0, 0, 0, 0]},
+                   "DailyCompletedQuestList": [3], "QuestResetDate": [2024, 6, 13, 0, 0, 0, 0]},
         "SocialManager": 4})");
 
     ProfileData& user = App::User();

@@ -82,6 +82,9 @@ TEST(CrosspromotionManifest, FindsTheBundleIdAndKeepsOnlyHarmlessNames) {
         {R"({"url": "../a", "iconurl": "h://x/..", "promotionimageurl": "h://x/a\\b"})", "", "", ""},
         {R"({"bundleid": "a..b", "iconurl": "h://x/a\u0000.png"})", "", "", ""},
         {R"({"bundleid": "a&referrer=x"})", "", "", ""},
+        {R"({"bundleid": "a.b", "iconurl": "h://x/savegame.bin", "promotionimageurl": "h://x/p.svg"})", "a.b", "", ""},
+        {R"({"bundleid": "a.b", "iconurl": "h://x/a b.png", "promotionimageurl": "h://x/P_2-x.JPEG"})", "a.b", "",
+         "P_2-x.JPEG"},
     };
     for (const auto& [entry, bundleId, icon, promotion] : cases) {
         const CrosspromotionManifestItem item(Json::Parse(entry));

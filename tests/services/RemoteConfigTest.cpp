@@ -1,9 +1,11 @@
 #include "services/remoteconfig/RemoteConfig.h"
 
+#include "framework/core/SaveFile.h"
 #include "framework/ui/AppRater.h"
 #include "platform/Disk.h"
 #include "platform/Home.h"
 #include "services/notifications/NotificationManager.h"
+#include "services/promotion/CrosspromotionData.h"
 #include "services/remoteconfig/RemoteConfigData.h"
 #include "support/Testing.h"
 
@@ -46,17 +48,24 @@ TEST(RemoteConfig, AStoredRootReplacesItsAssetAndABadOneIsLoggedOnceWithoutItsTe
     EXPECT_TRUE(NotificationManager::Config().retentionNotifications.empty());
     EXPECT_EQ(QMFramework::AppRater::NumberOfStarToAcceptReview(), 4);
     EXPECT_EQ(QMFramework::AppRater::NumberOfStarToAcceptReview(), 4);
-    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("AppRate"), Not(HasSubstr("hunter2")))));
+    EXPECT_THAT(log.warnings, ElementsAre(AllOf(HasSubstr("AppRate"), Not(HasSubstr("hunter2")))));
 }
 
-TEST(RemoteConfig, ADamagedFileChangesNothing) {
+// A file far too large is read no more than a damaged one; both are kept aside, and the next fetch makes a new one.
+TEST(RemoteConfig, ADamagedOrHugeFileChangesNothingAndIsKeptAside) {
     EncipherWithOpenSsl("[1]");
-    for (const std::string& bytes : {Platform::Disk::Read(ConfigFile()), std::string(), std::string(33, 'x')}) {
+    const std::string huge(QMFramework::SaveFile::DefaultLimit + 1, 'x');
+    for (const std::string& bytes : {Platform::Disk::Read(ConfigFile()), std::string(), std::string(33, 'x'), huge}) {
         Platform::Disk::Write(ConfigFile(), bytes);
         LogCapture log;
         StartAgain();
         EXPECT_EQ(NotificationManager::Config().retentionDays.size(), 8u);
-        EXPECT_EQ(log.errors.size(), 1u);
+        EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("is kept as"))) << bytes.size();
+        EXPECT_FALSE(Platform::Disk::Exists(ConfigFile()));
+        const auto kept = std::ranges::count_if(
+            std::filesystem::directory_iterator(ConfigFile().parent_path()),
+            [](const auto& entry) { return entry.path().filename().string().starts_with("config.bin.damaged-"); });
+        EXPECT_GE(kept, 1);
     }
 }
 
@@ -76,4 +85,22 @@ TEST(RemoteConfig, AFetchedDocumentIsThereAtTheNextStart) {
     EXPECT_EQ(raised, "changed initialized");
     EXPECT_THAT(log.debugs, ElementsAre(AllOf(HasSubstr("AppRate"), Not(HasSubstr("hunter2")))));
     EXPECT_EQ(QMFramework::AppRater::NumberOfStarToAcceptReview(), 2);
+}
+
+// Today "savegame" with ".bin" made the promotions write their manifest over the save at every start.
+TEST(RemoteConfig, ThePromotionsCopyTakesOnlyAPlainNameOfItsOwn) {
+    const struct {
+        const char *name, *extension, *kept;
+    } cases[] = {{"savegame", ".bin", "Ruv5TpKoWe8Xn.txt"}, {"../../x", ".txt", "Ruv5TpKoWe8Xn.txt"},
+                 {"values", ".json", "Ruv5TpKoWe8Xn.txt"},  {"", ".txt", "Ruv5TpKoWe8Xn.txt"},
+                 {"a b", ".txt", "Ruv5TpKoWe8Xn.txt"},      {"promos-2_b", ".txt", "promos-2_b.txt"}};
+    for (const auto& [name, extension, kept] : cases) {
+        const Json config = Json::Members{{"_fileName", name}, {"_fileExt", extension}};
+        EncipherWithOpenSsl(Json(Json::Members{{"CrossPromotion", config.Dump()}}).Dump());
+        StartAgain();
+        LogCapture log;
+        const CrosspromotionConfig& chosen = CrosspromotionData::Config();
+        EXPECT_EQ(chosen.fileName + chosen.fileExt, kept) << name << extension;
+        EXPECT_EQ(log.warnings.size(), std::string_view(kept).starts_with("promos") ? 0u : 1u) << name << extension;
+    }
 }

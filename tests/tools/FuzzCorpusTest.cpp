@@ -20,6 +20,8 @@ TEST_P(FuzzCorpus, EveryInputIsTakenInStride) {
         const std::string bytes = Platform::Disk::Read(entry.path());
         const Testing::LogCapture refusals;
         GetParam().run({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        // What comes from outside is refused with a warning; an error is a fault of the game's.
+        EXPECT_THAT(refusals.errors, testing::IsEmpty());
         ++inputs;
     }
     EXPECT_GT(inputs, 0);

@@ -20,9 +20,31 @@ using namespace QMFramework;
 namespace Drive {
 namespace {
 
-void Await(Driver& driver, const char* what, const std::function<bool()>& condition) {
-    constexpr double Patience = 30;
-    if (!driver.WaitUntil(condition, Patience)) throw Failure(fmt::format("{} did not come", what));
+constexpr double Patience = 30;  ///< Seconds for each step of a start.
+
+/// The close button of a full-screen ad on the screen, if one is up.
+const char* ShownAd() {
+    for (const char* close : {"CloseAd", "SkipAd"}) {
+        const auto named = [close](const Inspection::Item& item) {
+            return item.object && item.object->Name() == close;
+        };
+        if (std::ranges::any_of(Inspection::OnScreen(), named)) return close;
+    }
+    return nullptr;
+}
+
+/// Runs until the condition holds. A full-screen ad that comes up meanwhile, over the search or the loading screen,
+/// holds the game until it is closed, so it is closed as a player would.
+void AwaitPastAds(Driver& driver, const char* what, const std::function<bool()>& condition) {
+    constexpr int MostAds = 5;
+    for (int ads = 0;; ++ads) {
+        const char* ad = nullptr;
+        if (!driver.WaitUntil([&] { return condition() || (ad = ShownAd()) != nullptr; }, Patience))
+            throw Failure(fmt::format("{} did not come", what));
+        if (condition()) return;
+        if (ads == MostAds) throw Failure(fmt::format("{} did not come: ad after ad", what));
+        driver.RunLine(fmt::format("tap {}", ad));
+    }
 }
 
 int WholeNumber(const Arguments& arguments, std::size_t index, int fallback, int low, int high) {
@@ -47,13 +69,8 @@ bool RoundHasBegun() {
 /// From a menu, a match or a mission; a level that is being searched for or loaded is first let begin, and a
 /// full-screen ad, which holds the game until it is closed, is closed as a player would.
 void LeaveToMenu(Driver& driver) {
-    Await(driver, "the end of the loading", [] { return Scene::Name() != "Loading"; });
-    for (const char* close : {"CloseAd", "SkipAd"}) {
-        const auto named = [close](const Inspection::Item& item) {
-            return item.object && item.object->Name() == close;
-        };
-        if (std::ranges::any_of(Inspection::OnScreen(), named)) driver.RunLine(fmt::format("tap {}", close));
-    }
+    AwaitPastAds(driver, "the end of the loading", [] { return Scene::Name() != "Loading"; });
+    if (const char* ad = ShownAd()) driver.RunLine(fmt::format("tap {}", ad));
     if (GameRuntime::IsMultiplayer) GameManagerMultiPlayer::Instance()->Leave();
     if (GameManager* mission = GameManager::Instance()) mission->LoadHomeScreen();
 }
@@ -61,12 +78,12 @@ void LeaveToMenu(Driver& driver) {
 void StartMatch(Driver& driver, const Arguments& arguments) {
     const SceneInfo scene = ChosenScene(arguments);
     LeaveToMenu(driver);
-    Await(driver, "the menu", [] { return Scene::Name() == "Menu"; });
+    AwaitPastAds(driver, "the menu", [] { return Scene::Name() == "Menu"; });
 
     App::SetSelectedScene(&scene);
     App::LoadingLevel();
-    Await(driver, "the loading scene", [] { return Scene::Name() == "Loading"; });
-    Await(driver, "the round", RoundHasBegun);
+    AwaitPastAds(driver, "the loading scene", [] { return Scene::Name() == "Loading"; });
+    AwaitPastAds(driver, "the round", RoundHasBegun);
 }
 
 bool MissionHasBegun() {
@@ -89,11 +106,11 @@ void StartMission(Driver& driver, const Arguments& arguments) {
         throw Failure(fmt::format("level {} of region {} is not open", level, region));
 
     LeaveToMenu(driver);
-    Await(driver, "the menu", [] { return Scene::Name() == "Menu"; });
+    AwaitPastAds(driver, "the menu", [] { return Scene::Name() == "Menu"; });
 
     App::LoadingMission(chosen, static_cast<int>(level) - 1);
-    Await(driver, "the loading scene", [] { return Scene::Name() == "Loading"; });
-    Await(driver, "the mission", MissionHasBegun);
+    AwaitPastAds(driver, "the loading scene", [] { return Scene::Name() == "Loading"; });
+    AwaitPastAds(driver, "the mission", MissionHasBegun);
 }
 
 Json Describe(const MultiPlayer& actor, int kills, int deaths) {

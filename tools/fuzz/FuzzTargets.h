@@ -11,10 +11,11 @@ namespace Fuzz {
 
 using Input = std::span<const std::uint8_t>;
 
-/// For a fuzzer's own process: the real content, a home of its own in memory, and a log that nobody reads.
+/// For a fuzzer's own process: the real content, a home of its own in memory, and a log that ends the process at an
+/// error, and is otherwise read by nobody.
 void Prepare();
 
-/// The save file's bytes, or a body under a valid header, as the boot reads them.
+/// The save file's bytes, or a body under a valid header, as the boot reads them; with a good backup beside it or none.
 void SaveFile(Input input);
 /// The backend's text for the cloud copy, or a tree's bytes as Base64, loaded over the running game.
 void CloudCopy(Input input);

@@ -31,8 +31,12 @@ public:
     Image() = default;
     Image(int width, int height, Pixel fill = {});
 
-    /// From the bytes of a PNG or JPG file. Nothing when they are neither, or damaged.
-    static std::optional<Image> Decode(std::string_view bytes);
+    /// Pixels of the largest picture that `Decode` takes: 64 MiB decoded.
+    static constexpr std::int64_t LargestPixels = 4096 * 4096;
+
+    /// From the bytes of a PNG or JPG file. Nothing when they are neither, damaged, or of more pixels than `limit`,
+    /// which is told from the file's header before anything is decoded.
+    static std::optional<Image> Decode(std::string_view bytes, std::int64_t limit = LargestPixels);
     /// Rasterises a drawing to fill exactly this size. A side of 0 follows from the drawing's own proportions, and two
     /// give its own size. Nothing when the text is no SVG.
     static std::optional<Image> FromSvg(std::string_view text, int width = 0, int height = 0);

@@ -57,9 +57,35 @@ std::string Encode(const Image& image, Save save) {
     return bytes;
 }
 
+std::int64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    std::int64_t value = 0;
+    for (std::size_t index = at; index < at + count && index < bytes.size(); ++index)
+        value = value << 8 | static_cast<unsigned char>(bytes[index]);
+    return value;
+}
+
+/// The pixels that a PNG's or JPEG's header declares, or none when it cannot be told.
+std::optional<std::int64_t> DeclaredPixels(std::string_view bytes) {
+    constexpr std::string_view PngTag = "\x89PNG\r\n\x1a\n";
+    if (bytes.starts_with(PngTag) && bytes.size() >= 24) return BigEndian(bytes, 16, 4) * BigEndian(bytes, 20, 4);
+
+    // A JPEG's segments each begin with a marker and their length; a frame's holds its height and width.
+    for (std::size_t at = 2; bytes.starts_with("\xFF\xD8") && at + 9 <= bytes.size();) {
+        if (static_cast<unsigned char>(bytes[at]) != 0xFF) return std::nullopt;
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrame) return BigEndian(bytes, at + 5, 2) * BigEndian(bytes, at + 7, 2);
+        at += 2 + static_cast<std::size_t>(BigEndian(bytes, at + 2, 2));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<Image> Image::Decode(std::string_view bytes) {
+std::optional<Image> Image::Decode(std::string_view bytes, std::int64_t limit) {
+    const std::optional<std::int64_t> pixels = DeclaredPixels(bytes);
+    if (!pixels || *pixels > limit) return std::nullopt;
+
     const Stream stream = Open(bytes);
     if (!stream) return std::nullopt;
     if (IMG_isPNG(stream.get())) return ToImage(Surface(IMG_LoadPNG_RW(stream.get())));

@@ -109,6 +109,13 @@ public:
     /// The campaign level that the player has reached in the first region.
     int CurrentLevelNumber() const;
 
+    /// Logs in to the backend again, unless that is done or under way; the network's return does so too.
+    static void RetryLogIn();
+
+    /// Whether this game began anew and no login has read the cloud copy since.
+    static bool CloudCopyUnread();
+    static void SetCloudCopyUnread(bool unread);
+
     /// Loads a cloud copy over the running game, and returns whether it did. A bad one is logged and changes nothing.
     /// The held settings stay as they are until the next start.
     bool LoadCloudCopy(std::string_view text);
@@ -135,6 +142,7 @@ private:
     /// Returns whether there is a level to start.
     static bool PrepareLevel();
 
+    void OnFrame() override;
     void LogIn();
     void OnBackendLogined(bool ok, const std::string& error);
     void PullBackendData();
@@ -156,6 +164,7 @@ private:
     std::string _privacyPolicyPage, _feedbackPage;
 
     AppState _appState = AppState::Splash;
+    bool _loggingIn = false, _loginFailed = false, _wasReachable = true;
     bool _firstSession = false;
     Engine::Ref<Engine::SceneLoad> _asyncOperation;  ///< The load that waits for its activation.
     Engine::Ref<Engine::SceneLoad> _levelStart;      ///< The loading scene's load, until it is shown.

@@ -84,6 +84,7 @@ void App::NewGame() {
     _firstSession = true;
     User().Initialize();
     Inventory().Initial();
+    SetCloudCopyUnread(true);
 }
 
 void App::InitializeComponent() {

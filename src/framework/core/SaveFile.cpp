@@ -43,7 +43,7 @@ void SaveFile::Write(std::string_view text) const {
 }
 
 std::string SaveFile::Read() const {
-    return Unmarked(Disk::Read(FullPath()));
+    return Unmarked(Disk::Read(FullPath(), _limit));
 }
 
 void SaveFile::Write(std::string_view secret, std::string_view text) const {
@@ -52,7 +52,7 @@ void SaveFile::Write(std::string_view secret, std::string_view text) const {
 }
 
 std::string SaveFile::Read(std::string_view secret) const {
-    return Read(secret, Disk::Read(FullPath()));
+    return Read(secret, Disk::Read(FullPath(), _limit));
 }
 
 std::string SaveFile::Read(std::string_view secret, std::string_view bytes) {

@@ -8,8 +8,12 @@ namespace QMFramework {
 /// A UTF-8 text file, plain or enciphered with AES under a secret. Failures throw `std::runtime_error`.
 class SaveFile {
 public:
+    /// Bytes; a larger file is refused with `Platform::Disk::TooLarge` before it is read.
+    static constexpr std::uintmax_t DefaultLimit = 4 << 20;
+
     SaveFile() = default;
-    SaveFile(std::string name, std::filesystem::path folder) : _name(std::move(name)), _path(std::move(folder)) {}
+    SaveFile(std::string name, std::filesystem::path folder, std::uintmax_t limit = DefaultLimit)
+        : _name(std::move(name)), _path(std::move(folder)), _limit(limit) {}
 
     std::filesystem::path FullPath() const { return _path.string() + "/" + _name; }
     bool Exists() const;
@@ -26,6 +30,7 @@ public:
 private:
     std::string _name;
     std::filesystem::path _path;
+    std::uintmax_t _limit = DefaultLimit;
 };
 
 }  // namespace QMFramework

@@ -1,10 +1,12 @@
 #include "framework/core/SaveGameKeeper.h"
 
 #include "engine/content/Content.h"
+#include "engine/core/Time.h"
 #include "framework/core/KeychainAccess.h"
 #include "framework/core/save/CustomPrefs.h"
 #include "platform/Crypto.h"
 #include "platform/Device.h"
+#include "platform/Disk.h"
 
 using namespace Engine;
 using namespace Platform;
@@ -47,7 +49,23 @@ std::string SaveGameKeeper::GetUniqueUserId() {
 }
 
 bool SaveGameKeeper::Save() {
-    return _loaded && CreateDocument().Save(SaveFilePath(), DefaultSaveGameKey());
+    return _loaded && !_unopenable && CreateDocument().Save(SaveFilePath(), DefaultSaveGameKey());
+}
+
+std::optional<SaveGameKeeper::SaveNotice> SaveGameKeeper::TakeNotice() {
+    if (_notices.empty()) return std::nullopt;
+
+    const SaveNotice notice = _notices.front();
+    _notices.erase(_notices.begin());
+    return notice;
+}
+
+void SaveGameKeeper::Tell(SaveNotice notice) {
+    if (std::ranges::count(_told, notice) > 0) return;
+
+    _told.push_back(notice);
+    _notices.push_back(notice);
+    NoticeRaised.Raise();
 }
 
 void SaveGameKeeper::Save(SaveObject& root, SaveDocument& document) {
@@ -80,22 +98,79 @@ void SaveGameKeeper::Load(const SaveObject& root, SaveDocument& document) {
 
 void SaveGameKeeper::LoadUserId() {
     if (_userId.empty()) _userId = KeychainAccess::GetKeychainString();
+    // The id reaches the backend as the login, and the log.
+    if (!_userId.empty() && !Disk::IsPlainName(_userId)) {
+        Log::Warning("The stored user id is no plain id, so a new one is made");
+        _userId.clear();
+    }
     if (_userId.empty()) SetUserId(GetUniqueUserId());
 }
 
 void SaveGameKeeper::LoadGame() {
-    if (std::optional<SaveDocument> document = GetDocumentFromPath(SaveFilePath())) {
-        Load(document->Root, *document);
-    } else {
-        NewGame();
-    }
+    if (!ReadSave(false)) NewGame();
     _loaded = true;
 }
 
+bool SaveGameKeeper::ReadSave(bool retry) {
+    const std::filesystem::path file = SaveFilePath() += ".bin";
+    SaveReading reading = SaveDocument::ReadFromBinary(file, DefaultSaveGameKey());
+    // A passing read error must not cost the player their game, so a failure is tried once more.
+    if (!reading.document) reading = SaveDocument::ReadFromBinary(file, DefaultSaveGameKey());
+
+    _unopenable = reading.unopenable;
+    if (_unopenable) {
+        Log::Warning("The save {} exists and cannot be read; nothing is saved until it can be", file.string());
+        Tell(SaveNotice::CannotRead);
+    }
+    if (reading.document) {
+        // Nothing played since the boot could be saved, so a save that reads again takes the place of the game.
+        if (!retry || !_unopenable) Load(reading.document->Root, *reading.document);
+        return true;
+    }
+    if (_unopenable) return false;
+
+    for (const std::filesystem::path& damaged : reading.damaged) {
+        try {
+            const std::filesystem::path aside = Disk::SetAside(damaged);
+            Log::Warning("The save {} could not be read, and is kept as {}", damaged.string(), aside.string());
+        } catch (const std::filesystem::filesystem_error& failure) {
+            Log::Warning("The damaged save {} cannot be set aside, so nothing is saved: {}", damaged.string(),
+                         failure.what());
+            _unopenable = true;
+            Tell(SaveNotice::CannotRead);
+            return false;
+        }
+    }
+    if (!reading.damaged.empty()) Tell(SaveNotice::KeptAside);
+    return false;
+}
+
+bool SaveGameKeeper::Due() const {
+    return _pause == 0 || Time::Unscaled() >= _nextTry;
+}
+
+void SaveGameKeeper::Failed() {
+    _pause = std::clamp(_pause * 2, FirstPause, LongestPause);
+    _nextTry = Time::Unscaled() + _pause;
+}
+
 void SaveGameKeeper::SaveIfDirty() {
-    if (!_dirty || !Save()) return;
+    if (!Due()) return;
+    if (_unopenable) {
+        ReadSave(true);
+        if (_unopenable) return Failed();
+
+        _pause = 0;
+        SaveGame();
+    }
+    if (!_dirty) return;
+    if (!Save()) {
+        Tell(SaveNotice::CannotWrite);
+        return Failed();
+    }
 
     _dirty = false;
+    _pause = 0;
     SetDataVersion(Math::Saturate(DataVersion() + std::int64_t{1}));
 }
 

@@ -52,6 +52,8 @@ std::optional<DailyBonusPrize> DailyBonus::CollectBonus() {
 void DailyBonus::CheckDailyEntrance() {
     if (!_checkPending || !Enabled()) return;
 
+    // A next prize more than a day ahead was set by a clock that has since come back; it is due today.
+    if (_nextPrizeDate > CurrentDateTimeDay().AddDays(1)) _nextPrizeDate = CurrentDateTimeDay();
     if (AppDateTime::UtcNow() > _nextPrizeDate) {
         Log::Debug("Give Prize");
         GivePrize();

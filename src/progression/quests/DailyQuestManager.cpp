@@ -79,6 +79,8 @@ void DailyQuestManager::Reroll() {
 }
 
 void DailyQuestManager::CheckSchedule() {
+    // A reset more than a day ahead was set by a clock that has since come back; the quests are due again today.
+    if (_questResetDate > CurrentDateTimeDay().AddDays(1)) _questResetDate = CurrentDateTimeDay();
     if (AppDateTime::LocalNow() > _questResetDate) {
         // The date comes first, for a view that hears of the change and checks again.
         _questResetDate = CurrentDateTimeDay().AddDays(1);

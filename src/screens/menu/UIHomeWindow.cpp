@@ -4,6 +4,7 @@
 #include "framework/ui/UIControl.h"
 #include "progression/talents/TalenetManager.h"
 #include "screens/menu/UIPopupMessage.h"
+#include "screens/menu/UISaveNoticePopup.h"
 
 using namespace QMFramework;
 
@@ -12,6 +13,7 @@ REGISTER_TYPE(UIHomeWindow);
 void UIHomeWindow::Describe(Engine::Type<UIHomeWindow>& type) {
     type.Base<UIWindow>()
         .Field("control", &UIHomeWindow::_control)
+        .Field("saveNotice", &UIHomeWindow::_saveNotice)
         .Method("OnShop", &UIHomeWindow::OnShop)
         .Method("OnWeapon", &UIHomeWindow::OnWeapon)
         .Method("OnMap", &UIHomeWindow::OnMap)
@@ -20,6 +22,20 @@ void UIHomeWindow::Describe(Engine::Type<UIHomeWindow>& type) {
         .Method("OnRanking", &UIHomeWindow::OnRanking)
         .Method("OnCases", &UIHomeWindow::OnCases)
         .Method("OnQuickStart", &UIHomeWindow::OnQuickStart);
+}
+
+void UIHomeWindow::OnCreate() {
+    UIWindow::OnCreate();
+    App::NoticeRaised.Subscribe(this, &UIHomeWindow::ShowSaveNotice);
+}
+
+void UIHomeWindow::OnEnable() {
+    UIWindow::OnEnable();
+    ShowSaveNotice();
+}
+
+void UIHomeWindow::ShowSaveNotice() {
+    if (_saveNotice && Owner().IsActiveInScene()) _saveNotice->ShowNext();
 }
 
 void UIHomeWindow::OnShop() {

@@ -5,6 +5,7 @@
 namespace QMFramework {
 class UIControl;
 }
+class UISaveNoticePopup;
 
 /// The menu's home: the quick start into a match, and the buttons that lead to the other screens.
 class UIHomeWindow : public QMFramework::UIWindow {
@@ -23,5 +24,10 @@ public:
     void OnQuickStart();
 
 private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void ShowSaveNotice();
+
     Engine::Ref<QMFramework::UIControl> _control;
+    Engine::Ref<UISaveNoticePopup> _saveNotice;  ///< What became of the save, told once the home is up.
 };

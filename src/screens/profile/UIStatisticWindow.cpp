@@ -10,6 +10,7 @@
 #include "framework/app/App.h"
 #include "match/modes/Flags.h"
 #include "progression/profile/ProfileData.h"
+#include "services/backend/BackendManager.h"
 #include "services/backend/StatisticManager.h"
 
 using namespace Engine;
@@ -68,13 +69,15 @@ void UIStatisicRankItem::ShowPlace(int position) const {
         _bg->SetColor(position >= 1 && position <= 3 ? *colors[position - 1] : _bgColor4);
     }
 
-    const int icon = position < 4 ? position - 1 : position <= 10 ? 3 : 4;
+    // A player with no place yet, as before the first login, shows a dash in the plain frame, not an empty one.
+    const bool placed = position >= 1;
+    const int icon = !placed ? 4 : position < 4 ? position - 1 : position <= 10 ? 3 : 4;
     for (int index = 0; index < std::ssize(_rankIcons); ++index) {
         if (_rankIcons[index]) _rankIcons[index]->SetActive(index == icon);
     }
     if (_rankText) {
         _rankText->Owner().SetActive(icon >= 3);
-        if (icon >= 3) _rankText->SetText(std::to_string(position));
+        if (icon >= 3) _rankText->SetText(placed ? std::to_string(position) : "-");
     }
 }
 
@@ -122,6 +125,7 @@ void UIStatisticWindow::Describe(Type<UIStatisticWindow>& type) {
 }
 
 void UIStatisticWindow::OnEnable() {
+    App::Backend().OnAuthenticated.Subscribe(this, &UIStatisticWindow::OnLoggedIn);
     for (UIStatisticItem* item : _statisticItems) {
         if (item) item->OnSelected.Subscribe(this, [this](StatisticItemData* statistic) { OnSelectItem(statistic); });
     }
@@ -137,6 +141,7 @@ void UIStatisticWindow::OnEnable() {
 }
 
 void UIStatisticWindow::OnDisable() {
+    App::Backend().OnAuthenticated.Unsubscribe(this);
     for (UIStatisticItem* item : _statisticItems) {
         if (item) item->OnSelected.Unsubscribe(this);
     }
@@ -158,7 +163,22 @@ void UIStatisticWindow::OnSelectItem(StatisticItemData* statistic, bool force) {
 }
 
 void UIStatisticWindow::OnRefresh() {
+    // After an offline start the ranking waits for the login that this asks for again.
+    if (!App::Backend().Authenticated()) {
+        ShowOnly(_loadingGo);
+        _awaiting = true;
+        return App::RetryLogIn();
+    }
     OnSelectItem(_current, true);
+}
+
+void UIStatisticWindow::OnLoggedIn(bool ok) {
+    if (!_awaiting || !_current || !Owner().IsActiveInScene()) return;
+    if (!ok) {
+        _awaiting = false;
+        return ShowOnly(_emptyGo);
+    }
+    Load(true);
 }
 
 void UIStatisticWindow::Load(bool force) {

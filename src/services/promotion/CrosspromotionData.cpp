@@ -1,5 +1,7 @@
 #include "services/promotion/CrosspromotionData.h"
 
+#include "engine/core/Log.h"
+#include "platform/Disk.h"
 #include "platform/Encoding.h"
 #include "services/remoteconfig/RemoteConfig.h"
 
@@ -27,5 +29,24 @@ void CrosspromotionData::Describe(Engine::Type<CrosspromotionData>& type) {
 const CrosspromotionConfig& CrosspromotionData::Config() {
     static const CrosspromotionConfig builtIn;
     static const CrosspromotionData* data = Load<CrosspromotionData>();
-    return RemoteConfig::Get(RemoteKey, data ? data->_config : builtIn);
+    const CrosspromotionConfig& own = data ? data->_config : builtIn;
+    const CrosspromotionConfig& remote = RemoteConfig::Get(RemoteKey, own);
+    if (IsPlainFile(remote)) return remote;
+
+    // The local copy lies beside the save, so a name from outside could replace any of the game's own files.
+    static CrosspromotionConfig checked;
+    static std::string refused;
+    if (const std::string name = remote.fileName + remote.fileExt; name != refused) {
+        Engine::Log::Warning("The promotions' file {:?} is no plain name with the extension {:?}; {:?} is kept", name,
+                             LocalCopyExtension, own.fileName + own.fileExt);
+        refused = name;
+    }
+    checked = remote;
+    checked.fileName = own.fileName;
+    checked.fileExt = own.fileExt;
+    return checked;
+}
+
+bool CrosspromotionData::IsPlainFile(const CrosspromotionConfig& config) {
+    return Platform::Disk::IsPlainName(config.fileName) && config.fileExt == LocalCopyExtension;
 }

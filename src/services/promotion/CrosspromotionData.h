@@ -22,10 +22,13 @@ struct CrosspromotionConfig {
 class CrosspromotionData : public QMFramework::ModuleData {
 public:
     static constexpr const char* RemoteKey = "CrossPromotion";
+    static constexpr std::string_view LocalCopyExtension = ".txt";
 
     static void Describe(Engine::Type<CrosspromotionData>& type);
-    /// That of the remote configuration, or else of the asset.
+    /// That of the remote configuration, or else of the asset. A local copy's name that is not plain, or has another
+    /// extension, is refused with a warning, and the asset's name stands.
     static const CrosspromotionConfig& Config();
+    static bool IsPlainFile(const CrosspromotionConfig& config);
 
     std::string Key() const override { return RemoteKey; }
     Engine::Json configObject() const override { return Engine::Codec<CrosspromotionConfig>::Write(_config); }

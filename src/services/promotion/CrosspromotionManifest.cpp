@@ -2,26 +2,36 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "framework/core/JsonHelper.h"
+#include "platform/Disk.h"
 #include "services/promotion/PackageManager.h"
 
 using namespace Engine;
 
 namespace {
 
-constexpr std::size_t LongestFileName = 200;
+constexpr std::string_view PictureExtensions[] = {".png", ".jpg", ".jpeg"};
 
 std::string TextOf(const Json& value) {
     return value.IsString() || value.IsNull() ? value.AsString() : value.Dump();
 }
 
-/// The last step of an address, if that is a plain name.
+/// The last step of an address, if that is a plain name with a picture's extension. Only such a file is kept in the
+/// promotions' cache.
 std::string FileNameIn(const std::string& address) {
-    const auto isOdd = [](unsigned char letter) { return letter < ' ' || letter == '\\'; };
+    if (address.empty()) return {};
+
     const std::string name = address.substr(address.rfind('/') + 1);
-    const bool isPlain = !name.starts_with('.') && name.size() <= LongestFileName && std::ranges::none_of(name, isOdd);
-    return isPlain ? name : "";
+    const std::size_t dot = name.rfind('.');
+    const std::string extension = dot == std::string::npos ? "" : Strings::ToLower(name.substr(dot));
+    if (dot != std::string::npos && Platform::Disk::IsPlainName(std::string_view(name).substr(0, dot)) &&
+        std::ranges::count(PictureExtensions, extension) > 0)
+        return name;
+
+    Log::Warning("The promotion's picture {:?} is no plain name of a PNG or JPEG file, and is left out", name);
+    return {};
 }
 
 /// The first value of a web address's query. Anything but a web address is the id itself.

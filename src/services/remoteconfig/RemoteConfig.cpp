@@ -2,6 +2,7 @@
 
 #include "framework/core/FileSystemFinder.h"
 #include "framework/core/JsonHelper.h"
+#include "platform/Disk.h"
 #include "platform/Web.h"
 #include "services/remoteconfig/RemoteConfigData.h"
 
@@ -54,7 +55,7 @@ const std::any* RemoteConfig::Lookup(const std::string& root, std::any (*parse)(
         const Json fields = stored->IsString() ? Json::Parse(stored->AsString()) : *stored;
         record = parse(Reader(fields, root).TolerateUnknownKeys());
     } catch (const std::runtime_error&) {
-        Log::Error("RemoteConfig: the root \"{}\" cannot be read, so its default holds", root);
+        Log::Warning("RemoteConfig: the root \"{}\" cannot be read, so its default holds", root);
     }
     return &record;
 }
@@ -64,8 +65,18 @@ void RemoteConfig::LoadConfig() {
         const Json document = Json::Parse(_saveFile.Read(_secret));
         if (!document.IsObject()) throw JsonError("no object");
         _configs = document;
+    } catch (const std::system_error& failure) {
+        // Not damage: the file may read again once its folder does.
+        Log::Warning("RemoteConfig: {} cannot be opened, so the defaults hold", _saveFile.FullPath().string());
     } catch (const std::runtime_error&) {
-        Log::Error("RemoteConfig: {} cannot be read, so the defaults hold", _saveFile.FullPath().string());
+        // What was fetched once is fetched again; meanwhile the file is kept for whoever wants to see it.
+        const std::filesystem::path file = _saveFile.FullPath();
+        try {
+            Log::Warning("RemoteConfig: {} cannot be read, so the defaults hold; it is kept as {}", file.string(),
+                         Platform::Disk::SetAside(file).string());
+        } catch (const std::filesystem::filesystem_error&) {
+            Log::Warning("RemoteConfig: {} cannot be read, so the defaults hold", file.string());
+        }
     }
 }
 

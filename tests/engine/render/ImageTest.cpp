@@ -50,3 +50,15 @@ TEST(Texture, RemembersTheAreasEditedSinceARevision) {
     EXPECT_EQ(texture.ChangedSince(afterWhole), (Rect{{0, 0}, {1, 1}}));
     EXPECT_EQ(texture.ChangedSince(texture.Revision() + 1), std::nullopt);
 }
+
+// A small file can declare a huge picture; it is refused by its header, before a byte of it is decoded.
+TEST(Image, APictureOfTooManyPixelsIsRefusedBeforeItIsDecoded) {
+    const Engine::Image small(4, 3, {10, 20, 30, 255});
+    for (std::string file : {small.EncodePng(), small.EncodeJpg()}) {
+        EXPECT_TRUE(Engine::Image::Decode(file, 12));
+        EXPECT_FALSE(Engine::Image::Decode(file, 11));
+    }
+    std::string huge = small.EncodePng();
+    huge.replace(16, 8, std::string("\x00\x00\x3e\x80\x00\x00\x3e\x80", 8));
+    EXPECT_FALSE(Engine::Image::Decode(huge)) << "16000 by 16000";
+}

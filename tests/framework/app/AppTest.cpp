@@ -176,8 +176,8 @@ TEST(App, AFailedWriteIsLoggedAndMadeOnceItCanBe) {
 
     std::filesystem::remove(data);
     std::filesystem::rename(aside, data);
-    RunUntilSaved();
-    EXPECT_EQ(SavedRoot()["CustomPrefs"]["Float"]["Sensitivity"].AsFloat(), 0.25f);
+    EXPECT_TRUE(RunUntil([] { return SavedRoot()["CustomPrefs"]["Float"]["Sensitivity"].AsFloat() == 0.25f; }, 70))
+        << "tried again after a pause";
     EXPECT_EQ(App::DataVersion(), version + 1);
 }
 

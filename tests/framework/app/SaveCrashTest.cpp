@@ -190,8 +190,7 @@ void ExpectAFailingDiskLosesNothing(Fail fail) {
             << "the failed write gives back its room";
     }
 
-    RunUntilSaved();
-    EXPECT_EQ(SavedCoins(), 2222);
+    EXPECT_TRUE(RunUntil([] { return SavedCoins() == 2222; }, 70)) << "tried again after a pause";
     EXPECT_EQ(App::DataVersion(), version + 1);
 }
 
@@ -211,4 +210,173 @@ TEST(SaveCrash, AFullDiskLosesNothingThatWasSaved) {
     if (disk.f_bavail * disk.f_frsize > 64 << 20) GTEST_SKIP() << "the temporary folder's disk is too large to fill";
 
     ExpectAFailingDiskLosesNothing([] { return Filler(1024); });
+}
+
+namespace {
+
+std::filesystem::path SaveBin() {
+    return App::SaveFilePath() += ".bin";
+}
+
+std::filesystem::path Backup() {
+    return SaveBin() += SaveDocument::BackupExtension;
+}
+
+/// What lies beside the save under a name that begins with its own and goes on with ".damaged-", and its bytes.
+std::vector<std::string> KeptAside() {
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(SaveBin().parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".damaged-") == std::string::npos) continue;
+        kept.push_back(name.substr(0, name.find(".damaged-")) + " " +
+                       (entry.is_directory() ? "(folder)" : Platform::Disk::Read(entry.path())));
+    }
+    std::ranges::sort(kept);
+    return kept;
+}
+
+/// Two generations of a save on the home, with 1000 and then 2000 coins, made by an earlier launch.
+void SaveTwoGenerations() {
+    Launch([] {
+        BootApp();
+        App::User().SetSoftCurrency(1000);
+        RunUntilSaved();
+        App::User().SetSoftCurrency(2000);
+        RunUntilSaved();
+    });
+}
+
+std::vector<App::SaveNotice> Notices() {
+    std::vector<App::SaveNotice> notices;
+    while (const std::optional<App::SaveNotice> notice = App::Instance()->TakeNotice()) notices.push_back(*notice);
+    return notices;
+}
+
+}  // namespace
+
+// Damage of every kind to both generations: the save is kept aside, whole, before the new game first saves.
+TEST(SaveCrash, ASaveThatCannotBeReadIsKeptAsideAndNeverOverwritten) {
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"both garbage",
+         [] {
+             Platform::Disk::Write(SaveBin(), "not a save");
+             Platform::Disk::Write(Backup(), "FSD1 cut");
+         },
+         {"savegame.bin not a save", "savegame.bin.bkp FSD1 cut"}},
+        {"a folder and no backup",
+         [] {
+             std::filesystem::remove(SaveBin());
+             std::filesystem::remove(Backup());
+             std::filesystem::create_directories(SaveBin() / "inside");
+         },
+         {"savegame.bin (folder)"}},
+        {"cut short, backup gone",
+         [] {
+             std::filesystem::resize_file(SaveBin(), 20);
+             std::filesystem::remove(Backup());
+         },
+         {}},
+    };
+    for (const auto& [name, damage, kept] : cases) {
+        SCOPED_TRACE(name);
+        Platform::Home::Set(TempFolder() / name);
+        SaveTwoGenerations();
+        damage();
+        const std::string cut = Platform::Disk::Exists(SaveBin()) ? Platform::Disk::Read(SaveBin()) : "";
+        Launch([&] {
+            const LogCapture log;
+            BootApp();
+            EXPECT_TRUE(App::FirstSession());
+            EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("is kept as")));
+            EXPECT_EQ(Notices(), std::vector{App::SaveNotice::KeptAside});
+            App::User().SetSoftCurrency(5);
+            RunUntilSaved();
+            EXPECT_EQ(SavedCoins(), 5);
+        });
+        EXPECT_EQ(KeptAside(), kept.empty() ? std::vector<std::string>{"savegame.bin " + cut} : kept);
+    }
+}
+
+// A save in reach of nobody, here a link that leads to itself: it is not damage, so both generations stay as they are
+// until it reads again, and then that save comes back in place of the game that stood in for it.
+TEST(SaveCrash, ASaveThatCannotBeOpenedHoldsEveryWriteUntilItReadsAgain) {
+    SaveTwoGenerations();
+    const std::filesystem::path aside = TempFolder() / "aside.bin";
+    std::filesystem::rename(SaveBin(), aside);
+    std::filesystem::remove(Backup());
+    std::filesystem::create_symlink(SaveBin().filename(), SaveBin());
+    std::filesystem::create_symlink(Backup().filename(), Backup());
+
+    const LogCapture log;
+    BootApp();
+    EXPECT_TRUE(App::FirstSession());
+    EXPECT_EQ(Notices(), std::vector{App::SaveNotice::CannotRead});
+    App::User().SetSoftCurrency(7);
+    RunSeconds(10);
+    EXPECT_FALSE(App::Instance()->Save()) << "nor on quitting";
+    EXPECT_TRUE(std::filesystem::is_symlink(SaveBin()));
+    EXPECT_TRUE(std::filesystem::is_symlink(Backup()));
+    EXPECT_TRUE(KeptAside().empty());
+    EXPECT_LE(
+        std::ranges::count_if(log.warnings,
+                              [](const std::string& line) { return line.find("cannot be read") != std::string::npos; }),
+        5)
+        << "a retry only now and then";
+
+    std::filesystem::remove(SaveBin());
+    std::filesystem::remove(Backup());
+    std::filesystem::rename(aside, SaveBin());
+    EXPECT_TRUE(RunUntil([] { return App::User().SoftCurrency() == 2000; }, 70));
+    App::User().SetSoftCurrency(2500);
+    RunUntilSaved();
+    EXPECT_EQ(SavedCoins(), 2500);
+    EXPECT_TRUE(Notices().empty()) << "told once";
+}
+
+// Today a folder in the save's place made every fixed step try, and log, again.
+TEST(SaveCrash, AWriteThatFailsIsToldOnceAndTriedAgainAfterAGrowingPause) {
+    BootApp();
+    RunUntilSaved();
+    std::filesystem::remove(SaveBin());
+    std::filesystem::create_directory(SaveBin());
+    {
+        const LogCapture log;
+        App::User().SetSoftCurrency(3333);
+        RunSeconds(10);
+        EXPECT_GE(log.errors.size(), 2u);
+        EXPECT_LE(log.errors.size(), 5u);
+        EXPECT_EQ(Notices(), std::vector{App::SaveNotice::CannotWrite});
+    }
+    std::filesystem::remove(SaveBin());
+    EXPECT_TRUE(RunUntil([] { return SavedCoins() == 3333; }, 70));
+    App::User().SetSoftCurrency(4444);
+    RunUntilSaved();
+    EXPECT_EQ(SavedCoins(), 4444) << "a write that works again ends the pause";
+}
+
+// A kill between the writer's two renames leaves the newest generation whole beside the older one.
+TEST(SaveCrash, AWholePendingWriteLeftByAKillIsTheNewestGeneration) {
+    SaveTwoGenerations();
+    const struct {
+        const char* name;
+        std::size_t cut;  ///< Bytes of the pending write taken away.
+        int coins;
+    } cases[] = {{"whole", 0, 2000}, {"cut short", 5, 1000}};
+    const std::string newest = Platform::Disk::Read(SaveBin());
+    const std::string older = Platform::Disk::Read(Backup());
+    for (const auto& [name, cut, coins] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(SaveBin());
+        Platform::Disk::Write(Backup(), older);
+        std::ofstream(Platform::Disk::PendingOf(SaveBin()), std::ios::binary) << newest.substr(0, newest.size() - cut);
+        Launch([coins] {
+            BootApp();
+            EXPECT_FALSE(App::FirstSession());
+            EXPECT_EQ(App::User().SoftCurrency(), coins);
+        });
+    }
 }

@@ -86,3 +86,13 @@ TEST(DailyBonus, ALoadedDayIsMeasuredAgainstItsOwnWeek) {
         EXPECT_EQ(std::pair(bonus.CurrentWeek(), bonus.CurrentDay()), expected);
     }
 }
+
+// Today one jump of ten years, and a prize collected then, locked the prizes for those ten years.
+TEST(DailyBonus, AClockThatCameBackFromYearsAheadLocksNoPrize) {
+    BootSecondSession();
+    ASSERT_TRUE(IsPrizeDueAt({2035, 3, 1, 12}));
+    ASSERT_TRUE(App::DailyBonus().CollectBonus());
+    EXPECT_TRUE(IsPrizeDueAt({2025, 3, 2, 12}));
+    ASSERT_TRUE(App::DailyBonus().CollectBonus());
+    EXPECT_FALSE(IsPrizeDueAt({2025, 3, 2, 18})) << "a day's prize is still one a day";
+}

@@ -14,9 +14,12 @@ using namespace Testing;
 
 namespace {
 
+/// The day's quest, which resets at the next midnight.
 DailyQuestItem& Offer(std::string_view id) {
+    const DateTime reset = Calendar::UtcNow().Date().AddDays(1);
     LoadOver(fmt::format(
-        R"({{"Quests": {{"CurrentQuest": {{"QuestId": "{}"}}, "QuestResetDate": [2999, 1, 1, 0, 0, 0, 0]}}}})", id));
+        R"({{"Quests": {{"CurrentQuest": {{"QuestId": "{}"}}, "QuestResetDate": [{}, {}, {}, 0, 0, 0, 0]}}}})", id,
+        reset.Year(), reset.Month(), reset.Day()));
     return *App::Quests().CurrentQuest();
 }
 
@@ -143,4 +146,18 @@ TEST(DailyQuest, TheDrawFavoursTheFirstTaskByOneChance) {
         Random::Seed(seed);
         EXPECT_EQ(quests.PickQuestData()->UniqueId()[0], "aabc"[RandomStream(seed).Range(0, 4)]);
     }
+}
+
+// Today one jump of ten years, with the day's quests done then, locked the quests for those ten years.
+TEST(DailyQuest, AClockThatCameBackFromYearsAheadLocksNoQuests) {
+    BootAndSettle();
+    FinishMatch();
+    EXPECT_EQ(ClaimsAt({2035, 6, 1, 12}), 0);
+    while (!App::Quests().CompletedToday()) {
+        CompleteQuest();
+        App::Quests().Claim();
+    }
+    EXPECT_EQ(ClaimsAt({2025, 6, 1, 12}), 0);
+    EXPECT_NE(App::Quests().CurrentQuest(), nullptr);
+    EXPECT_EQ(ClaimsAt({2025, 6, 1, 20}), 0) << "the day's quests go on";
 }

@@ -78,8 +78,8 @@ TEST(Leaderboard, RowsShowMedalsPlacesAndThePlayersOwnNameAndAvatar) {
     const struct {
         int position, icon;
         bool number;
-    } places[] = {{1, 0, false}, {2, 1, false}, {3, 2, false},  {7, 3, true},
-                  {10, 3, true}, {25, 4, true}, {-1, -1, false}};
+    } places[] = {{1, 0, false}, {2, 1, false}, {3, 2, false}, {7, 3, true},
+                  {10, 3, true}, {25, 4, true}, {-1, 4, true}, {0, 4, true}};
     for (const auto& expected : places) {
         SCOPED_TRACE(expected.position);
         BackendStatisticPlayer entry;
@@ -90,7 +90,8 @@ TEST(Leaderboard, RowsShowMedalsPlacesAndThePlayersOwnNameAndAvatar) {
         EXPECT_EQ(iconShown(), expected.icon);
         EXPECT_EQ(place.IsActive(), expected.number);
         if (expected.number) {
-            EXPECT_EQ(place.Require<Label>().Text(), std::to_string(expected.position));
+            // No place yet shows a dash, not an empty frame.
+            EXPECT_EQ(place.Require<Label>().Text(), expected.position > 0 ? std::to_string(expected.position) : "-");
         }
         EXPECT_EQ(row.Owner().FindDescendant("Name")->Require<Label>().PlainText(), "<color=red>Red</color>");
     }

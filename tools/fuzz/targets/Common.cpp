@@ -31,7 +31,13 @@ void Prepare() {
     setenv("LC_ALL", "C", 1);
     Calendar::SetTimeZone("UTC");
     Calendar::Set(DateTime(2024, 6, 12, 12));
-    Log::SetSink([](Log::Level, std::string_view) {});
+    // What comes from outside is refused with a warning; an error logged is a fault of the game's, which the fuzzer
+    // keeps as it keeps a crash.
+    Log::SetSink([](Log::Level level, std::string_view line) {
+        if (level != Log::Level::Error) return;
+        std::fprintf(stderr, "logged an error: %.*s\n", static_cast<int>(line.size()), line.data());
+        std::abort();
+    });
 }
 
 void Check(bool condition, std::string_view promise) {

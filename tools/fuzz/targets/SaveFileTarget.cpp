@@ -34,7 +34,9 @@ void Fuzz::SaveFile(Input input) {
 
     // The raw file is mostly refused by its check value, so most inputs are a body that passes it.
     std::string contents = form % 3 == 0 ? body : FileAround(body, form % 3 == 1 ? key : "");
-    std::filesystem::remove(std::filesystem::path(file) += SaveDocument::BackupExtension);
+    const std::filesystem::path backup = std::filesystem::path(file) += SaveDocument::BackupExtension;
+    std::filesystem::remove(backup);
+    if (form & 0x10) Platform::Disk::Write(backup, FileAround(SaveDocument(1).ToRawBytes(), key));
     Platform::Disk::Write(file, contents);
     const std::optional<SaveDocument> document = App::GetDocumentFromPath(path);
     if (!document) return;

@@ -48,14 +48,25 @@ std::string ReadRest(SaveStream stream) {
     return bytes;
 }
 
-std::optional<SaveDocument> LoadGeneration(const Path& file, std::string_view key) {
+enum class Generation { Read, Missing, Damaged, Unopenable };
+
+Generation LoadGeneration(const Path& file, std::string_view key, std::optional<SaveDocument>& document) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found) return Generation::Missing;
+    if (error) return Generation::Unopenable;
+    if (status.type() != std::filesystem::file_type::regular) return Generation::Damaged;
+
     try {
-        if (std::filesystem::file_size(file) > HeaderSize + BinaryReader::MaxSize) return std::nullopt;
+        if (std::filesystem::file_size(file) > HeaderSize + BinaryReader::MaxSize) return Generation::Damaged;
 
         std::stringstream stream(Disk::Read(file));
-        return SaveDocument::LoadFromBinary(stream, key);
+        document = SaveDocument::LoadFromBinary(stream, key);
+        return document ? Generation::Read : Generation::Damaged;
+    } catch (const std::system_error& failure) {
+        return failure.code() == std::errc::no_such_file_or_directory ? Generation::Missing : Generation::Unopenable;
     } catch (const std::runtime_error&) {
-        return std::nullopt;
+        return Generation::Damaged;
     }
 }
 
@@ -92,9 +103,31 @@ bool SaveDocument::SaveToBinary(const Path& file, std::string_view key) const {
 }
 
 std::optional<SaveDocument> SaveDocument::LoadFromBinary(const Path& file, std::string_view key) {
-    std::optional<SaveDocument> document = LoadGeneration(file, key);
-    if (document || file.extension() == BackupExtension) return document;
-    return LoadGeneration(BackupOf(file), key);
+    return ReadFromBinary(file, key).document;
+}
+
+SaveReading SaveDocument::ReadFromBinary(const Path& file, std::string_view key) {
+    SaveReading reading;
+    // A pending write is only ever renamed once it is whole; one cut short by a kill is simply not used.
+    if (LoadGeneration(Disk::PendingOf(file), key, reading.document) == Generation::Read) {
+        reading.found = SaveReading::Found::Document;
+        return reading;
+    }
+
+    std::vector<Path> generations{file};
+    if (file.extension() != BackupExtension) generations.push_back(BackupOf(file));
+    for (const Path& generation : generations) {
+        switch (LoadGeneration(generation, key, reading.document)) {
+            case Generation::Read: reading.found = SaveReading::Found::Document; return reading;
+            case Generation::Damaged: reading.damaged.push_back(generation); break;
+            case Generation::Unopenable: reading.unopenable = true; break;
+            case Generation::Missing: break;
+        }
+    }
+    reading.found = reading.unopenable        ? SaveReading::Found::Unopenable
+                    : reading.damaged.empty() ? SaveReading::Found::Nothing
+                                              : SaveReading::Found::Damaged;
+    return reading;
 }
 
 void SaveDocument::SaveToBinary(std::iostream& stream, std::string_view key) const {

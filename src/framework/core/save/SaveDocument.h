@@ -8,6 +8,8 @@
 
 namespace QMFramework {
 
+struct SaveReading;
+
 /// The unit that reaches the disk: a version and a tree. Its file is the magic, a check value, a cipher flag and the
 /// body. An empty key means a plain body.
 class SaveDocument {
@@ -35,6 +37,9 @@ public:
     bool SaveToBinary(const Path& file, std::string_view key) const;
     /// From the file, or from its backup whenever the file gives no document.
     static std::optional<SaveDocument> LoadFromBinary(const Path& file, std::string_view key);
+    /// The newest generation that reads: a whole pending write that a kill left behind, the file, or its backup; and
+    /// when none reads, why not.
+    static SaveReading ReadFromBinary(const Path& file, std::string_view key);
 
     /// The stream stands at its start. Throws when it fails.
     void SaveToBinary(std::iostream& stream, std::string_view key) const;
@@ -50,6 +55,22 @@ public:
     /// Empty when it fails.
     std::string ToCompressedBase64String() const;
     static std::optional<SaveDocument> FromCompressedBase64String(std::string_view text);
+};
+
+/// What reading a save's generations found. A file that exists and cannot be opened is not damage: it may read once
+/// its folder's rights or its disk are mended, so nothing may be written over it meanwhile.
+struct SaveReading {
+    enum class Found {
+        Document,    ///< A generation read; another one may still be unopenable.
+        Nothing,     ///< No generation exists.
+        Damaged,     ///< Those that exist are cut short, altered, too large or no plain files.
+        Unopenable,  ///< One exists and cannot be opened or read.
+    };
+
+    std::optional<SaveDocument> document;
+    Found found = Found::Nothing;
+    bool unopenable = false;                  ///< Whether a generation could not be opened, whatever was found.
+    std::vector<SaveDocument::Path> damaged;  ///< The generations that exist and read as damage.
 };
 
 }  // namespace QMFramework

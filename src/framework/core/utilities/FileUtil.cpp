@@ -14,17 +14,31 @@ std::optional<std::string> GetBinary(const fs::path& file) {
     if (!Disk::Exists(file)) return std::nullopt;
 
     try {
-        return Disk::Read(file);
+        return Disk::Read(file, LargestFile);
+    } catch (const Disk::TooLarge& failure) {
+        SetAside(file, failure.what());
+        return std::nullopt;
     } catch (const std::system_error& failure) {
         Log::Info("read file error:{}", failure.what());
         return std::nullopt;
     }
 }
 
+void SetAside(const fs::path& file, std::string_view why) {
+    try {
+        Log::Warning("{}: {}; it is set aside as {}", file.string(), why, Disk::SetAside(file).string());
+    } catch (const fs::filesystem_error& failure) {
+        Log::Warning("{}: {}; it cannot be set aside: {}", file.string(), why, failure.what());
+    }
+}
+
 std::unique_ptr<Texture> GetTexture(const fs::path& file) {
     const std::string bytes = GetBinary(file).value_or("");
     std::optional<Image> image = bytes.empty() ? std::nullopt : Image::Decode(bytes);
-    if (!image) return nullptr;
+    if (!image) {
+        if (!bytes.empty()) SetAside(file, "no picture of at most 4096 by 4096 pixels");
+        return nullptr;
+    }
 
     Log::Debug("file:{},texture size:({},{})", file.string(), image->Width(), image->Height());
     return std::make_unique<Texture>(std::move(*image));

@@ -41,9 +41,15 @@ TEST(FileUtil, PicturesAreEncodedByExtensionAndBadFilesGiveNone) {
 
     FileUtil::SaveTo("short", TempFolder() / "new/plain");
     EXPECT_EQ(FileUtil::GetBinary(TempFolder() / "new/plain"), "short");
-    EXPECT_FALSE(FileUtil::GetTexture(TempFolder() / "new/plain"));
+    {
+        const LogCapture log;
+        EXPECT_FALSE(FileUtil::GetTexture(TempFolder() / "new/plain"));
+        EXPECT_THAT(log.warnings, ElementsAre(testing::HasSubstr("set aside as")));
+        EXPECT_FALSE(FileUtil::GetBinary(TempFolder() / "new/plain")) << "a bad picture is not read at every start";
+    }
     EXPECT_FALSE(FileUtil::GetTexture(""));
 
+    FileUtil::SaveTo("short", TempFolder() / "new/plain");
     const LogCapture log;
     FileUtil::SaveTo("bytes", TempFolder() / "new/plain/below a file");
     EXPECT_THAT(log.errors, ElementsAre(testing::StartsWith("Save file exception:")));
