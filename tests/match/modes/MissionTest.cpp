@@ -104,7 +104,7 @@ TEST_F(Mission, TheEndScreenFliesTheCoinTalentsBonusIntoTheTotal) {
 TEST_F(Mission, TheEndScreenShowsItsTotalAfterItsLinesAndClearsTheCardBeforeWhatFollows) {
     GameManager& mission = Begin();
     for (int kill = 0; kill < 5; ++kill) KillOne(mission, false);
-    Play("until CloseAd 15\ntap CloseAd\nuntil WonTitle 10");
+    Play("until WonTitle 15");
 
     UIEndScreen& end = *Scene::Find<UIEndScreen>();
     const auto alpha = [&](std::string_view part) {
