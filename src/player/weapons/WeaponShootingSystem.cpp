@@ -150,8 +150,13 @@ Sequence WeaponShootingSystem::ShootingProcessing() {
 }
 
 Sequence WeaponShootingSystem::AnswerTrigger() {
-    if (_weaponReloading->BulletsIsEmpty())
-        return FireIsDownOrHeld() && !_weaponReloading->TryReload() && !_actioned ? ClickEmpty() : Sequence();
+    if (_weaponReloading->BulletsIsEmpty()) {
+        if (!FireIsDownOrHeld()) return {};
+        // The trigger on an empty magazine starts a reload; when none can start it clicks, once a pull.
+        const bool reloadStarted = _weaponReloading->TryReload();
+        if (reloadStarted || _actioned) return {};
+        return ClickEmpty();
+    }
     if (_fireMode == Mode::Snipe) return AnswerSnipeTrigger();
     if (_fireMode == Mode::Free)
         return UInput::GetButton(INC::ATTACK) || AutoFireIsReady() ? FireAutomatically() : Sequence();
@@ -228,8 +233,10 @@ Sequence WeaponShootingSystem::PulseAttack(int state) {
 }
 
 void WeaponShootingSystem::CheckAmmo() {
-    if (_weaponReloading->GetBulletCount() > 0 || _weaponReloading->IsReloading() || _weaponReloading->TryReload())
-        return;
+    if (_weaponReloading->GetBulletCount() > 0 || _weaponReloading->IsReloading()) return;
+    // An empty magazine reloads if it can; only a weapon that cannot is put away for another.
+    const bool reloadStarted = _weaponReloading->TryReload();
+    if (reloadStarted) return;
 
     IInventory* inventory = _player ? _player->Invertory() : nullptr;
     if (!inventory) return;
