@@ -19,6 +19,13 @@ namespace {
 
 using namespace Gl;
 
+/// A picture being drawn, which one view or several go into.
+struct Drawing {
+    Destination destination;
+    /// Whether a view of it has brought the shadow map up to date.
+    bool shadowsAreCast = false;
+};
+
 /// Everything that needs the graphics context.
 class Device {
 public:
@@ -34,15 +41,14 @@ private:
     /// it. The targets are drawn just before that copy.
     void DrawCameras(std::span<Camera* const> cameras, std::span<Camera* const> targets,
                      const Destination& destination);
-    void DrawCamera(const Camera& camera, const Destination& destination);
+    void DrawCamera(const Camera& camera, Drawing& drawing);
     void DrawView(DrawQueue& queue, const Stage& stage, const View& view, const Quality::Settings& quality,
-                  const Destination& destination);
+                  Drawing& drawing);
 
     Store _store;
     WorldPass _world{_store};
     FlatPass _flat{_store};
     std::optional<ShadowMap> _shadowMap;
-    bool _shadowsAreCast = false;  ///< Whether a view of this picture has brought the shadow map up to date.
     std::optional<Surface> _offscreen, _intermediate;
     DrawQueue _queue;
     DrawList _sheets;
@@ -120,19 +126,18 @@ Image Device::Photograph(const Stage& stage, const View& view, Size size, bool s
     quality.shadowDistance = Math::Infinity;
 
     const Surface surface(glm::max(size, 1), smooth);
-    _shadowsAreCast = false;
+    Drawing drawing{surface.Target()};
     // It may be asked for while the screen's queue is being filled.
     DrawQueue queue;
-    DrawView(queue, stage, view, quality, surface.Target());
-    _shadowsAreCast = false;
+    DrawView(queue, stage, view, quality, drawing);
     return surface.Read();
 }
 
 void Device::DrawTargets(std::span<Camera* const> cameras) {
     for (const Camera* camera : cameras) {
         const Surface& surface = _store.SurfaceOf(*camera->Target(), Quality::Current().antiAliasing);
-        _shadowsAreCast = false;
-        DrawCamera(*camera, surface.Target());
+        Drawing drawing{surface.Target()};
+        DrawCamera(*camera, drawing);
         surface.Resolve();
     }
 }
@@ -150,33 +155,33 @@ void Device::DrawCameras(std::span<Camera* const> cameras, std::span<Camera* con
     const Destination canvas = isDirect ? destination : Provide(_intermediate, size, quality.antiAliasing).Target();
 
     if (cameras.empty() || !FillsItsPicture(*cameras.front())) ClearToBlack(canvas);
-    _shadowsAreCast = false;
-    for (const Camera* camera : cameras) DrawCamera(*camera, canvas);
+    Drawing drawing{canvas};
+    for (const Camera* camera : cameras) DrawCamera(*camera, drawing);
     if (isDirect) return;
 
     DrawTargets(targets);
     _flat.Cover(_intermediate->Resolve(), destination);
 }
 
-void Device::DrawCamera(const Camera& camera, const Destination& destination) {
+void Device::DrawCamera(const Camera& camera, Drawing& drawing) {
     const Vec2 size = camera.PixelSize();
     const Stage scene{Visual::All(), Environment::Current(), &StaticGeometry::Get()};
-    DrawView(_queue, scene, camera.ViewFor(size.x / size.y), Quality::Current(), destination);
+    DrawView(_queue, scene, camera.ViewFor(size.x / size.y), Quality::Current(), drawing);
 }
 
 void Device::DrawView(DrawQueue& queue, const Stage& stage, const View& view, const Quality::Settings& quality,
-                      const Destination& destination) {
+                      Drawing& drawing) {
     queue.Collect(stage, view, quality.shadowDistance);
 
     // Later views share the first one's shadows: the world shades the weapon that is drawn over it.
     const bool hasShadows = view.shadows && quality.shadowMapSize > 0;
-    if (hasShadows && !std::exchange(_shadowsAreCast, true)) {
+    if (hasShadows && !std::exchange(drawing.shadowsAreCast, true)) {
         if (!_shadowMap || _shadowMap->Resolution() != quality.shadowMapSize) {
             _shadowMap.emplace(_store, quality.shadowMapSize);
         }
         _shadowMap->Update(queue, stage.lighting);
     }
-    _world.Draw(queue, stage.lighting, {hasShadows ? &*_shadowMap : nullptr, quality.shadowTaps}, destination);
+    _world.Draw(queue, stage.lighting, {hasShadows ? &*_shadowMap : nullptr, quality.shadowTaps}, drawing.destination);
 }
 
 }  // namespace
