@@ -11,6 +11,9 @@ namespace Engine {
 class Collider;
 struct Collision;
 struct ControllerHit;
+namespace Physics {
+class Touches;
+}
 
 /// A piece of behaviour or data on an object. The engine calls the hooks that a class overrides.
 class Component : public Tracked {
@@ -61,14 +64,7 @@ public:
         return _owner->FindInChildren<T>(inactive);
     }
 
-    // Told to every component that has been created, enabled or not. Reaching one of these defaults tells the object
-    // that this component need not hear that hook again.
-    virtual void OnTriggerEnter(Collider& other);
-    virtual void OnTriggerStay(Collider& other);
-    virtual void OnTriggerExit(Collider& other);
-    virtual void OnCollisionEnter(const Collision& collision);
-    virtual void OnCollisionStay(const Collision& collision);
-    virtual void OnCollisionExit(const Collision& collision);
+    // Told to every component that has been created, enabled or not.
     virtual void OnControllerHit(const ControllerHit&) {}
     /// The moment to set the goals of the animator on the same object.
     virtual void OnAnimatorIK() {}
@@ -106,6 +102,16 @@ private:
     friend class Object;
     friend class SequenceRun;
     friend class World;
+    friend class Physics::Touches;
+
+    // Told to every component that has been created, enabled or not. These are private because reaching one of these
+    // defaults tells the object that this component need not hear that hook again.
+    virtual void OnTriggerEnter(Collider& other);
+    virtual void OnTriggerStay(Collider& other);
+    virtual void OnTriggerExit(Collider& other);
+    virtual void OnCollisionEnter(const Collision& collision);
+    virtual void OnCollisionStay(const Collision& collision);
+    virtual void OnCollisionExit(const Collision& collision);
 
     // While enabled. These are private because reaching one of these defaults strikes the whole type off that hook's
     // list.
