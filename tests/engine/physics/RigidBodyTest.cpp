@@ -238,10 +238,12 @@ TEST(Triggers, ReachInOrderEveryComponentThatActsOnThemHoweverTheComponentsChang
     Floor();
     Object& zone = Place(R"("BoxCollider": {"isTrigger": true, "size": 4})", Vec3(0), {}, "Pickup");
     Crate({0, 0.6f, 0});
-    // The zone's own components leave the hook empty, and so does this one.
+    // The zone's own components leave the hook empty, and so does this one: the zone stops hearing it until a
+    // listener comes.
     struct Quiet : Component {};
     Component& quiet = zone.Add<Quiet>();
     RunSeconds(0.5);
+    EXPECT_FALSE(zone.Hears(TouchHook::TriggerStay));
 
     std::vector<int> heard;
     const auto listen = [&](int name) -> Listener& {
