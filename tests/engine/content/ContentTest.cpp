@@ -30,7 +30,7 @@ struct RareSampleData : SampleData {};
 REGISTER_TYPE(RareSampleData);
 
 struct Slot {
-    static void Describe(Type<Slot>& type) { type.Field("at", &Slot::at).Field("weight", &Slot::weight); }
+    static void Describe(Type<Slot>& type) { type.Field("at", &Slot::at).Field("weight", &Slot::weight, 0, 100); }
 
     Ref<Object> at;
     int weight = 1;
@@ -204,6 +204,9 @@ TEST(Content, FaultsNameTheFileAndThePlaceAndLeaveNothingHalfLoaded) {
         {R"({"set": {"Sample.count": 1}})", "there is no \"Sample\""},
         {R"({"name": "X", "components": {"Sample": {"cuont": 1}}})", "Bad/X: Sample.cuont: unknown field"},
         {R"({"components": {"Sample": {"count": 1.5}}})", "Sample.count: expected a whole number"},
+        {R"({"components": {"Sample": {"slots": [{"weight": 2000000000}]}}})",
+         "weight: expected a number from 0 to 100"},
+        {R"({"components": {"Sample": {"slots": [{}]}}, "set": {"Sample.slots.0.weight": -1}})", "from 0 to 100"},
         {R"({"components": {"Sample": {"mood": "Sad"}}})", "none of Calm, Angry"},
         {R"({"components": {"Sample": {"title": "no_such_text"}}})", "no text"},
         {R"({"components": {"Sample": {"slots": [{"at": "Ghost"}]}}})", "Sample.slots[0].at: there is no object"},
