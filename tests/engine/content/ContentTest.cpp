@@ -1,6 +1,8 @@
 #include "engine/content/Content.h"
 
+#include "engine/canvas/Sprite.h"
 #include "engine/content/Localization.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Action.h"
 #include "support/Testing.h"
 
@@ -233,4 +235,31 @@ TEST(Localization, FallsBackToEnglishAndThenToTheKey) {
     EXPECT_EQ(Localization::Text("test_yes"), "Ja");
     EXPECT_EQ(Localization::Text("test_no"), "No");
     EXPECT_EQ(Localization::Text("test_maybe"), "test_maybe");
+}
+
+TEST(Content, ADamagedDrawingIsAnErrorNamingItsFile) {
+    const struct {
+        std::string text, fault;
+    } cases[] = {
+        {R"(<svg viewBox="0 0 8 8"><rect width="8" height="8" fill="#f00"/>)", "cut short"},
+        {R"(<svg viewBox="0 0 8 8"><rect width="8" height="8" fill="#f00"/></svg>)", ""},
+        {"GIF89a", "no SVG drawing"},
+    };
+    int drawn = 0;
+    for (const auto& [text, fault] : cases) {
+        const std::string name = fmt::format("test/Drawn{}", ++drawn);
+        Content::AddFile(fmt::format("sprites/{}.svg", name), text);
+        Content::AddFile(fmt::format("textures/{}.svg", name), text);
+        if (fault.empty()) {
+            EXPECT_NE(Content::Find<Sprite>(name), nullptr);
+            EXPECT_NE(Content::Find<Texture>(name), nullptr);
+            continue;
+        }
+        for (const auto& [folder, find] :
+             {std::pair<std::string, std::function<void()>>{"sprites", [&] { Content::Find<Sprite>(name); }},
+              {"textures", [&] { Content::Find<Texture>(name); }}}) {
+            EXPECT_THAT(find, testing::ThrowsMessage<ContentError>(
+                                  AllOf(HasSubstr(fmt::format("{}/{}.svg", folder, name)), HasSubstr(fault))));
+        }
+    }
 }
