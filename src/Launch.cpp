@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "framework/ui/FaultScreen.h"
 #include "platform/Home.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/remoteconfig/RemoteConfig.h"
@@ -63,9 +64,16 @@ void Launch::Prepare(std::initializer_list<const char*> contentFolders, std::uin
 }
 
 void Launch::LoadFirstScene() {
-    RemoteConfig::Initialize();
-    NotificationManager::IntializeOnLoadMethod();
-    Scene::LoadNow(Reader(Content::Table("settings"), "settings")["firstScene"].AsString());
+    // A faulty file of the game's own is shown to the player, who could otherwise only watch the splash spin.
+    Scene::SetFailureHandler(&QMFramework::FaultScreen::Show);
+    try {
+        RemoteConfig::Initialize();
+        NotificationManager::IntializeOnLoadMethod();
+        Scene::LoadNow(Reader(Content::Table("settings"), "settings")["firstScene"].AsString());
+    } catch (const ContentError& fault) {
+        Log::Error("{}", fault.what());
+        QMFramework::FaultScreen::Show(fault.what());
+    }
 }
 
 void Launch::ReadSize(const std::string& text) {

@@ -79,6 +79,7 @@ Image Sprite::Paint(int width, int height) {
 
 void Sprite::ReadSvg(const Reader& in) {
     _svg = in.AsString();
+    if (const char* fault = Image::SvgFault(_svg)) in.Fail(fault);
     const std::vector<float> box = RootAttribute(_svg, "viewBox");
     if (box.size() != 4 || box[2] <= 0 || box[3] <= 0) in.Fail("expected <svg viewBox=\"0 0 WIDTH HEIGHT\">");
     _size = {box[2], box[3]};

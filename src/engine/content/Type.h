@@ -57,6 +57,14 @@ public:
         return *this;
     }
 
+    /// A whole number that sizes work, such as a count: a value outside these bounds is a content error.
+    template <std::integral V, class Owner>
+    Type& Field(const char* name, V Owner::*member, std::type_identity_t<V> lowest, std::type_identity_t<V> highest) {
+        Field(name, member);
+        _info.fields.back().bounds = {{lowest, highest}};
+        return *this;
+    }
+
     /// Run-time state that tools may look at: a member or a getter.
     template <class Getter>
     Type& Readout(const char* name, Getter getter) {

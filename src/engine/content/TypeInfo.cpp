@@ -31,6 +31,7 @@ void TypeInfo::ReadFields(const Reader& in, void* instance) const {
         const auto field = std::ranges::find(fields, key, &Field::name);
         if (field == fields.end() && in.ToleratesUnknownKeys()) continue;
         if (field == fields.end()) in[key].Fail("unknown field of " + name);
+        if (field->bounds) in[key].AsInteger(field->bounds->first, field->bounds->second);
         field->value->read(in[key], field->locate(instance));
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,8 @@ struct TypeInfo {
         std::string name;
         std::function<void*(void* instance)> locate;
         const ValueOperations* value;
+        /// For a whole number that sizes work: what content may write, so that a slip fails instead of hanging.
+        std::optional<std::pair<std::int64_t, std::int64_t>> bounds;
     };
 
     struct Readout {

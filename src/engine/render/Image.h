@@ -40,6 +40,8 @@ public:
     /// Rasterises a drawing to fill exactly this size. A side of 0 follows from the drawing's own proportions, and two
     /// give its own size. Nothing when the text is no SVG.
     static std::optional<Image> FromSvg(std::string_view text, int width = 0, int height = 0);
+    /// Why a drawing cannot be shown, such as when it is cut short; null when it can.
+    static const char* SvgFault(std::string_view text);
 
     // The bytes of a file; none for an empty image.
     std::string EncodePng() const;

@@ -103,7 +103,7 @@ std::optional<Rect> Texture::ChangedSince(int revision) const {
 
 void Texture::ReadSvg(const Reader& in) {
     _svg = in.AsString();
-    if (_svg.find("<svg") == std::string::npos) in.Fail("this is no SVG drawing");
+    if (const char* fault = Image::SvgFault(_svg)) in.Fail(fault);
 }
 
 Image Texture::Paint() const {

@@ -11,6 +11,7 @@ struct SceneState {
     std::string name;
     std::unique_ptr<SceneLoad> pending;
     Event<> onLoaded;
+    std::function<void(const std::string&)> onFailure;
     std::uint64_t swaps = 0;
 };
 
@@ -85,6 +86,7 @@ void SceneLoad::Advance() {
         } catch (const ContentError& fault) {
             Log::Error("{}", fault.what());
             pending.reset();
+            if (Global<SceneState>().onFailure) Global<SceneState>().onFailure(fault.what());
         }
     } else if (pending->_activationAllowed) {
         const std::unique_ptr<SceneLoad> load = std::move(pending);
@@ -113,6 +115,10 @@ std::uint64_t Scene::SwapCount() {
 
 Event<>& Scene::OnLoaded() {
     return Global<SceneState>().onLoaded;
+}
+
+void Scene::SetFailureHandler(std::function<void(const std::string& fault)> handler) {
+    Global<SceneState>().onFailure = std::move(handler);
 }
 
 std::vector<Object*> Scene::Roots() {

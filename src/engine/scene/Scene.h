@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Event.h"
 #include "engine/scene/Object.h"
 
@@ -55,7 +57,8 @@ private:
 /// The loaded scene together with the objects kept from earlier ones.
 namespace Scene {
 
-/// Starts loading scenes/NAME.json in place of any pending load. A faulty scene is logged and the old one stays.
+/// Starts loading scenes/NAME.json in place of any pending load. A faulty scene is logged and the old one stays, and
+/// the failure handler is called.
 Ref<SceneLoad> Load(std::string name);
 /// Swaps the scene at once, and throws for a faulty one. Not for use inside a frame.
 void LoadNow(const std::string& name);
@@ -65,6 +68,9 @@ const std::string& Name();
 std::uint64_t SwapCount();
 /// Raised after a new scene's creation and enable hooks.
 Event<>& OnLoaded();
+/// What is done, besides the log, with the fault of a scene started by `Load` that cannot be built. The fault names the
+/// file and the place.
+void SetFailureHandler(std::function<void(const std::string& fault)> handler);
 
 /// The scene's top objects, then the kept ones.
 std::vector<Object*> Roots();

@@ -110,6 +110,16 @@ std::optional<Image> Image::FromSvg(std::string_view text, int width, int height
     return image ? std::optional(image->Resized(width, height)) : std::nullopt;
 }
 
+const char* Image::SvgFault(std::string_view text) {
+    if (text.find("<svg") == std::string_view::npos) return "this is no SVG drawing";
+
+    const std::size_t last = text.find_last_not_of(" \t\r\n");
+    if (last == std::string_view::npos || !text.substr(0, last + 1).ends_with("</svg>")) {
+        return "the drawing is cut short: it does not end with </svg>";
+    }
+    return Rasterise(text, 4, 4) ? nullptr : "the drawing cannot be read";
+}
+
 std::string Image::EncodePng() const {
     return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
 }

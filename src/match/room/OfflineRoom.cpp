@@ -3,6 +3,7 @@
 #include "match/modes/GameMode.h"
 #include "match/modes/MatchOrder.h"
 #include "match/room/QMNetwork.h"
+#include "match/room/Room.h"
 
 REGISTER_TYPE(OfflineRoom);
 
@@ -10,7 +11,7 @@ void OfflineRoom::Describe(Engine::Type<OfflineRoom>& type) {
     type.Order(MatchOrder::Room)
         .Field("gameMode", &OfflineRoom::_gameMode)
         .Field("GameTime", &OfflineRoom::_gameTime)
-        .Field("MaxPlayer", &OfflineRoom::_maxPlayer);
+        .Field("MaxPlayer", &OfflineRoom::_maxPlayer, 1, MostPlayers);
 }
 
 OfflineRoom::OfflineRoom() : _gameMode(GameMode::TDM) {}

@@ -4,6 +4,9 @@
 
 class QMNetworkClient;
 
+/// The most players, bots included, that content may give a room: the match makes teams and bots for each.
+inline constexpr std::uint8_t MostPlayers = 32;
+
 struct RoomOptions {
     std::uint8_t MaxPlayers = 0;
     std::string SceneName;

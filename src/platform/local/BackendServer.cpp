@@ -1,6 +1,7 @@
 #include "platform/local/BackendServer.h"
 
 #include "engine/content/Content.h"
+#include "engine/content/Reader.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "platform/Crypto.h"
@@ -19,6 +20,10 @@ using Rows = std::vector<Database::Row>;
 constexpr int MaxNameLength = 20;  ///< Characters.
 constexpr int MaxPageSize = 100;
 constexpr std::size_t PlayerIdLength = 16;
+/// What the settings may ask of the seeded boards: beyond these a first start would take minutes.
+constexpr std::int64_t MostBots = 10'000;
+constexpr std::int64_t MostAvatars = 1'000;
+constexpr float MostBotScore = 1e8f;
 
 constexpr Database::Sql Schema = R"(
     CREATE TABLE IF NOT EXISTS players (
@@ -85,25 +90,49 @@ void BackendServer::SeedTitleData() {
 }
 
 void BackendServer::SeedBots() {
-    const Json& bots = Settings()["bots"];
-    RandomStream random;
-    const auto pick = [&](const char* list) {
-        return bots[list][random.Range(0, static_cast<int>(bots[list].Items().size()))].AsString();
+    // Read strictly: a slip in these numbers would seed for ever or fill the boards with nonsense.
+    const Reader settings = Reader(Content::Table("settings"), "settings")["backend"];
+    const Reader bots = settings["bots"];
+    const auto count = bots["count"].AsInteger(0, MostBots);
+    const auto avatars = static_cast<int>(bots["avatars"].AsInteger(1, MostAvatars));
+    const auto names = [&](const char* list) {
+        const Reader names = bots[list];
+        if (names.ItemCount() == 0) names.Fail("expected at least one name");
+        return names.As<std::vector<std::string>>();
     };
+    const std::vector<std::string> firstNames = names("firstNames"), lastNames = names("lastNames");
+    const std::vector<std::string> countries = names("countries");
 
-    for (int bot = 0; bot < bots["count"].AsInt(); ++bot) {
+    struct Spread {
+        std::string statistic;
+        float worst, best;
+    };
+    std::vector<Spread> spreads;
+    for (const auto& [name, statistic] : settings["statistics"].Entries()) {
+        const Reader range = settings["statistics"][name]["bots"];
+        const auto worst = static_cast<float>(range[0].AsNumber()), best = static_cast<float>(range[1].AsNumber());
+        if (!(worst >= 1 && worst <= best && best <= MostBotScore)) {
+            range.Fail(fmt::format("expected [worst, best] with 1 <= worst <= best <= {}", MostBotScore));
+        }
+        spreads.push_back({name, worst, best});
+    }
+
+    RandomStream random;
+    const auto pick = [&](const std::vector<std::string>& list) {
+        return list[static_cast<std::size_t>(random.Range(0, static_cast<int>(list.size())))];
+    };
+    for (std::int64_t bot = 0; bot < count; ++bot) {
         const std::string id = fmt::format("{:016X}", random.Bits());
-        const std::string firstName = pick("firstNames"), lastName = pick("lastNames");
-        const int avatar = random.Range(0, bots["avatars"].AsInt());
+        const std::string firstName = pick(firstNames), lastName = pick(lastNames);
+        const int avatar = random.Range(0, avatars);
         _database.Run("INSERT INTO players (id, name, avatar, country) VALUES (?, ?, ?, ?)",
-                      {id, firstName + lastName, std::to_string(avatar), pick("countries")});
+                      {id, firstName + lastName, std::to_string(avatar), pick(countries)});
 
         // Few are far ahead and many just behind each other, and whoever is good on one board is good on all.
         const float skill = random.Value();
-        for (const auto& [name, statistic] : Settings()["statistics"].Entries()) {
-            const float worst = statistic["bots"][0].AsFloat(1), best = statistic["bots"][1].AsFloat(1);
-            const float value = worst * std::pow(best / worst, skill) * random.Range(0.8f, 1.2f);
-            UpdateStatistic(id, {name, Math::CeilToInt(value)});
+        for (const Spread& spread : spreads) {
+            const float value = spread.worst * std::pow(spread.best / spread.worst, skill) * random.Range(0.8f, 1.2f);
+            UpdateStatistic(id, {spread.statistic, Math::CeilToInt(value)});
         }
     }
 }

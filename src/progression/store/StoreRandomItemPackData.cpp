@@ -7,6 +7,9 @@ using namespace Engine;
 
 namespace {
 
+/// What a pack may hold at most: every draw grants an item and shows it.
+constexpr int MostPackItems = 100;
+
 bool IsCandidate(const RandomPackItem& entry) {
     return entry.Item() && !entry.Item()->IsMaxOut();
 }
@@ -18,8 +21,8 @@ REGISTER_TYPE(StoreRandomItemPackData);
 void StoreRandomItemPackData::Describe(Type<StoreRandomItemPackData>& type) {
     type.Base<StorePack>()
         .Field("titleColor", &StoreRandomItemPackData::_titleColor)
-        .Field("minPackAmount", &StoreRandomItemPackData::_minPackAmount)
-        .Field("maxPackAmount", &StoreRandomItemPackData::_maxPackAmount)
+        .Field("minPackAmount", &StoreRandomItemPackData::_minPackAmount, 0, MostPackItems)
+        .Field("maxPackAmount", &StoreRandomItemPackData::_maxPackAmount, 0, MostPackItems)
         .Field("randomItems", &StoreRandomItemPackData::_randomItems);
 }
 

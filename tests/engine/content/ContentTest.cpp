@@ -1,6 +1,8 @@
 #include "engine/content/Content.h"
 
+#include "engine/canvas/Sprite.h"
 #include "engine/content/Localization.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Action.h"
 #include "support/Testing.h"
 
@@ -30,7 +32,7 @@ struct RareSampleData : SampleData {};
 REGISTER_TYPE(RareSampleData);
 
 struct Slot {
-    static void Describe(Type<Slot>& type) { type.Field("at", &Slot::at).Field("weight", &Slot::weight); }
+    static void Describe(Type<Slot>& type) { type.Field("at", &Slot::at).Field("weight", &Slot::weight, 0, 100); }
 
     Ref<Object> at;
     int weight = 1;
@@ -204,6 +206,9 @@ TEST(Content, FaultsNameTheFileAndThePlaceAndLeaveNothingHalfLoaded) {
         {R"({"set": {"Sample.count": 1}})", "there is no \"Sample\""},
         {R"({"name": "X", "components": {"Sample": {"cuont": 1}}})", "Bad/X: Sample.cuont: unknown field"},
         {R"({"components": {"Sample": {"count": 1.5}}})", "Sample.count: expected a whole number"},
+        {R"({"components": {"Sample": {"slots": [{"weight": 2000000000}]}}})",
+         "weight: expected a number from 0 to 100"},
+        {R"({"components": {"Sample": {"slots": [{}]}}, "set": {"Sample.slots.0.weight": -1}})", "from 0 to 100"},
         {R"({"components": {"Sample": {"mood": "Sad"}}})", "none of Calm, Angry"},
         {R"({"components": {"Sample": {"title": "no_such_text"}}})", "no text"},
         {R"({"components": {"Sample": {"slots": [{"at": "Ghost"}]}}})", "Sample.slots[0].at: there is no object"},
@@ -230,4 +235,31 @@ TEST(Localization, FallsBackToEnglishAndThenToTheKey) {
     EXPECT_EQ(Localization::Text("test_yes"), "Ja");
     EXPECT_EQ(Localization::Text("test_no"), "No");
     EXPECT_EQ(Localization::Text("test_maybe"), "test_maybe");
+}
+
+TEST(Content, ADamagedDrawingIsAnErrorNamingItsFile) {
+    const struct {
+        std::string text, fault;
+    } cases[] = {
+        {R"(<svg viewBox="0 0 8 8"><rect width="8" height="8" fill="#f00"/>)", "cut short"},
+        {R"(<svg viewBox="0 0 8 8"><rect width="8" height="8" fill="#f00"/></svg>)", ""},
+        {"GIF89a", "no SVG drawing"},
+    };
+    int drawn = 0;
+    for (const auto& [text, fault] : cases) {
+        const std::string name = fmt::format("test/Drawn{}", ++drawn);
+        Content::AddFile(fmt::format("sprites/{}.svg", name), text);
+        Content::AddFile(fmt::format("textures/{}.svg", name), text);
+        if (fault.empty()) {
+            EXPECT_NE(Content::Find<Sprite>(name), nullptr);
+            EXPECT_NE(Content::Find<Texture>(name), nullptr);
+            continue;
+        }
+        for (const auto& [folder, find] :
+             {std::pair<std::string, std::function<void()>>{"sprites", [&] { Content::Find<Sprite>(name); }},
+              {"textures", [&] { Content::Find<Texture>(name); }}}) {
+            EXPECT_THAT(find, testing::ThrowsMessage<ContentError>(
+                                  AllOf(HasSubstr(fmt::format("{}/{}.svg", folder, name)), HasSubstr(fault))));
+        }
+    }
 }

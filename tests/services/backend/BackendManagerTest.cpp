@@ -4,6 +4,7 @@
 #include "platform/Home.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Network.h"
+#include "platform/local/BackendServer.h"
 #include "platform/local/Conditions.h"
 #include "platform/local/Database.h"
 #include "support/Testing.h"
@@ -149,4 +150,35 @@ TEST_F(BackendTest, OnlyARejectedLoginIsDropped) {
     backend.ClientUpdateStatistic("Kills", 1, std::ref(reply));
     EXPECT_EQ(Answered().error, "AccountBanned");
     EXPECT_EQ(backend.PlayerId(), "");
+}
+
+TEST(BackendServer, RefusesSeedingSettingsThatWouldNeverFinish) {
+    const auto settings = [](std::string_view bots, std::string_view kills) {
+        return fmt::format(R"({{"backend": {{"statistics": {{"Kills": {{"method": "Last", "bots": {}}}}},
+                               "bots": {{"avatars": 2, "firstNames": ["Ash"], "lastNames": ["Owl"],
+                                         "countries": ["NZ"], {}}}}}}})",
+                           kills, bots);
+    };
+    const struct {
+        std::string bots, kills, place;
+    } cases[] = {
+        {R"("count": 2000000000)", "[1, 10]", "backend.bots.count: expected a number from 0 to 10000"},
+        {R"("count": -5)", "[1, 10]", "backend.bots.count"},
+        {R"("count": 3, "avatars": 0)", "[1, 10]", "backend.bots.avatars"},
+        {R"("count": 3, "lastNames": [])", "[1, 10]", "backend.bots.lastNames: expected at least one name"},
+        {R"("count": 3)", "[0, 10]", "backend.statistics.Kills.bots: expected [worst, best]"},
+        {R"("count": 3)", "[10, 1]", "backend.statistics.Kills.bots"},
+        {R"("count": 3)", "[1, 1e30]", "backend.statistics.Kills.bots"},
+    };
+    for (const auto& [bots, kills, place] : cases) {
+        std::filesystem::remove(Home::ServicesFolder() / "backend.sqlite");
+        Content::AddFile("settings/backend.json", settings(bots, kills));
+        EXPECT_THAT([] { BackendServer server; }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(place)))
+            << bots << " " << kills;
+    }
+
+    std::filesystem::remove(Home::ServicesFolder() / "backend.sqlite");
+    Content::AddFile("settings/backend.json", settings(R"("count": 3)", "[1, 10]"));
+    BackendServer server;
+    EXPECT_EQ(server.GetLeaderboard("Kills", 0, 10, {.displayName = true}).entries.size(), 3u);
 }
