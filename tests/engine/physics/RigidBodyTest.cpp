@@ -140,20 +140,30 @@ TEST(RigidBody, SleepsOnWhenWhatItPassesThroughMovesOrLeaves) {
     EXPECT_TRUE(crate.IsSleeping());
 }
 
+namespace {
+
+/// A group whose one part a rigid body moves, as in a ragdoll: with `body` "isKinematic", a live one's bone.
+RigidBody& GroupPart(Vec3 position, std::string_view body = "") {
+    return Spawn(fmt::format(R"({{"position": [{}, {}, {}], "components": {{"ColliderGroup": {{}}}},
+        "children": [{{"position": [0, 0.5, 0], "components": {{"BoxCollider": {{}}, "RigidBody": {{{}}}}}}}]}})",
+                             position.x, position.y, position.z, body))
+        .Children()[0]
+        ->Require<RigidBody>();
+}
+
+}  // namespace
+
 TEST(ColliderGroup, ItsRagdollPassesThroughAnothersWhichSleepsOnWhenItGoes) {
     Floor();
-    const auto ragdoll = [](Vec3 position) -> Object& {
-        return Spawn(fmt::format(R"({{"position": [{}, {}, {}], "components": {{"ColliderGroup": {{}}}},
-            "children": [{{"position": [0, 0.5, 0], "components": {{"BoxCollider": {{}}, "RigidBody": {{}}}}}}]}})",
-                                 position.x, position.y, position.z));
-    };
-    const Object& lower = ragdoll(Vec3(0));
-    Object& upper = ragdoll({0.3f, 2, 0});
-    const RigidBody& resting = lower.Children()[0]->Require<RigidBody>();
-    const RigidBody& falling = upper.Children()[0]->Require<RigidBody>();
+    const RigidBody& resting = GroupPart(Vec3(0));
+    const RigidBody& falling = GroupPart({0.3f, 2, 0});
+    // A live one's bone, which the falling part would land on.
+    const RigidBody& bone = GroupPart({0.3f, 0.6f, 0}, R"("isKinematic": true)");
+    Object& upper = *falling.Owner().Parent();
     ASSERT_TRUE(ComesToRest(falling) && ComesToRest(resting));
     EXPECT_THAT(falling.Owner().Position(), IsNear(Vec3(0.3f, 0.5f, 0), 0.03f));
     EXPECT_THAT(resting.Owner().Position(), IsNear(Vec3(0, 0.5f, 0), 0.03f));
+    EXPECT_THAT(bone.Owner().Position(), IsNear(Vec3(0.3f, 1.1f, 0), 1e-4f));
 
     Destroy(upper);
     RunSeconds(Time::FixedDelta * 2);

@@ -126,6 +126,8 @@ void Simulation::WakeNeighbours(Motion& motion) {
         _neighbours.push_back(&solid);
     };
     for (Solid* solid : motion.nearbySolids) meet(*solid);
+    // A cluster holds only solids of groups, which a ragdoll's part passes through.
+    if (own.IsRagdollPart()) return;
 
     // As `Space::Visit` does: a cluster's members are posed only when it is near.
     Bounds bounds;
@@ -188,11 +190,12 @@ void Simulation::FindNearby(Motion& first) {
         Motion& motion = *_group[index];
         if (motion.AsActor().solids.empty()) continue;
 
-        const LayerMask own = motion.AsActor().solids[0]->meets;
+        const Solid& first = *motion.AsActor().solids[0];
+        const LayerMask own = first.meets;
         const Area area{_groupAreas[index]};
         for (const auto& [solid, cluster] : _nearby) {
             if (cluster) {
-                motion.nearbyClusters.push_back(cluster);
+                if (!first.IsRagdollPart()) motion.nearbyClusters.push_back(cluster);
             } else if ((solid->layers & own).bits && area.Touches(solid->bounds)) {
                 motion.nearbySolids.push_back(solid);
             }
