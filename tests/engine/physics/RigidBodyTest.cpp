@@ -170,6 +170,33 @@ TEST(ColliderGroup, ItsRagdollPassesThroughAnothersWhichSleepsOnWhenItGoes) {
     EXPECT_TRUE(resting.IsSleeping());
 }
 
+TEST(ColliderGroup, BeyondTwoAwakeRagdollsTheLongestAwakeThatHasComeDownSleepsWhereItLies) {
+    Floor();
+    // Held back by their drag, they sink at 0.8 m/s for seconds: too fast to count as calm, too slow to be falling.
+    const auto sinking = [](float x) -> RigidBody& { return GroupPart({x, 6, 0}, R"("drag": 10)"); };
+    const RigidBody& falling = GroupPart({-4, 40, 0});
+    RigidBody& first = sinking(0);
+    const RigidBody& second = sinking(2);
+
+    RunSeconds(0.9);
+    EXPECT_FALSE(falling.IsSleeping() || first.IsSleeping() || second.IsSleeping());
+    RunSeconds(0.3);
+    EXPECT_TRUE(first.IsSleeping());
+    EXPECT_FALSE(falling.IsSleeping() || second.IsSleeping());
+    const Vec3 left = first.Owner().Position();
+    EXPECT_GT(left.y, 5);
+    RunSeconds(0.5);
+    EXPECT_EQ(first.Owner().Position(), left);
+
+    // A hit wakes it, and the budget takes the next in line instead.
+    first.AddForce({0, 0, 2}, ForceMode::VelocityChange);
+    RunSeconds(0.3);
+    EXPECT_TRUE(!first.IsSleeping() && second.IsSleeping() && !falling.IsSleeping());
+    EXPECT_GT(first.Owner().Position().z, 0.1f);
+    ASSERT_TRUE(ComesToRest(falling));
+    EXPECT_NEAR(falling.Owner().Position().y, 0.5f, 0.03f);
+}
+
 TEST(RigidBody, HitsAThinWallOrABoneAtAnySpeed) {
     Block({0, 0, 20}, {4, 4, 0.02f});
     Spawn(R"({"position": [9, -1, 20.09], "components": {"ColliderGroup": {}}, "children": [{"position": [0, 1, 0],
