@@ -325,7 +325,7 @@ bool Motion::IsLively() const {
 }
 
 bool Motion::HasComeDown() const {
-    constexpr float Creep = 2;  ///< Metres per second, reached after a fall of 20 cm.
+    constexpr float Creep = 1;  ///< Metres per second, reached after a fall of 5 cm.
     return _awakeSteps >= LimbStepsToSleep && Math::Length(velocity) < Creep;
 }
 
