@@ -104,10 +104,10 @@ private:
     int _from = -1;
 };
 
-/// How many kills on each home; a long run asks for more.
-int Kills() {
+/// The share of each of `homes` homes in all the kills asked for; a long run asks for more.
+int Kills(std::size_t homes) {
     const char* asked = std::getenv("KESTRAVA_SAVE_KILLS");
-    return asked ? std::max(2, std::atoi(asked)) : 16;
+    return std::max(2, (asked ? std::atoi(asked) : 80) / static_cast<int>(homes));
 }
 
 std::filesystem::path SaveBin() {
@@ -206,7 +206,7 @@ TEST(SaveCrash, AKillWhileSavingLeavesTheLastOrThePreviousGenerationNeverANewGam
         Platform::Home::Set(TempFolder() / name);
         prepare();
         std::optional<int> written;
-        for (int launch = 0, kills = Kills(); launch <= kills; ++launch) {
+        for (int launch = 0, kills = Kills(std::size(homes)); launch <= kills; ++launch) {
             const bool outOfReach = unreadable && launch < kills / 2;
             if (unreadable && launch == kills / 2) {
                 BringBackInReach();
