@@ -178,27 +178,30 @@ struct KilledHome {
 // stays as it was; a save out of reach is never written over; a game begun offline keeps its claim on the cloud copy.
 TEST(SaveCrash, AKillWhileSavingLeavesTheLastOrThePreviousGenerationNeverANewGame) {
     const KilledHome homes[] = {
-        {"new", [] {}},
-        {"both damaged",
-         [] {
-             Platform::Disk::Write(SaveBin(), "not a save");
-             Platform::Disk::Write(Backup(), "FSD1 cut");
-         },
-         {"savegame.bin not a save", "savegame.bin.bkp FSD1 cut"}},
-        {"a folder", [] { std::filesystem::create_directories(SaveBin() / "inside"); }, {"savegame.bin (folder)"}},
-        {"out of reach", PutOutOfReach, {}, false, true},
-        {"offline after a reinstall",
-         [] {
-             Launch([] {
-                 BootAndSettle();
-                 App::User().SetSoftCurrency(4321);
-                 RunUntilSaved();
-             });
-             Launch(BootAndSettle);
-             std::filesystem::remove_all(Platform::Home::DataFolder());
-         },
-         {},
-         true},
+        {.name = "new", .prepare = [] {}},
+        {.name = "both damaged",
+         .prepare =
+             [] {
+                 Platform::Disk::Write(SaveBin(), "not a save");
+                 Platform::Disk::Write(Backup(), "FSD1 cut");
+             },
+         .keptAside = {"savegame.bin not a save", "savegame.bin.bkp FSD1 cut"}},
+        {.name = "a folder",
+         .prepare = [] { std::filesystem::create_directories(SaveBin() / "inside"); },
+         .keptAside = {"savegame.bin (folder)"}},
+        {.name = "out of reach", .prepare = PutOutOfReach, .unreadable = true},
+        {.name = "offline after a reinstall",
+         .prepare =
+             [] {
+                 Launch([] {
+                     BootAndSettle();
+                     App::User().SetSoftCurrency(4321);
+                     RunUntilSaved();
+                 });
+                 Launch(BootAndSettle);
+                 std::filesystem::remove_all(Platform::Home::DataFolder());
+             },
+         .offline = true},
     };
     std::mt19937 random(std::random_device{}());
     for (const auto& [name, prepare, keptAside, offline, unreadable] : homes) {
