@@ -202,6 +202,7 @@ void UIMapLevelList::Describe(Type<UIMapLevelList>& type) {
         .Field("cellTemplate", &UIMapLevelList::_cellTemplate)
         .Field("padding", &UIMapLevelList::_padding)
         .Field("spacing", &UIMapLevelList::_spacing)
+        .Field("leastSpacing", &UIMapLevelList::_leastSpacing)
         .Field("hightSpacing", &UIMapLevelList::_hightSpacing);
 }
 
@@ -212,15 +213,24 @@ void UIMapLevelList::UpdateContent(RegionData* region) {
     UpdateUI();
 }
 
+void UIMapLevelList::FitWithin(float width) {
+    if (_room == width) return;
+
+    _room = width;
+    UpdateUI();
+}
+
 void UIMapLevelList::UpdateUI() {
     if (!_region) return;
 
+    const int count = _region->TotalLevel();
+    const float spacing = _room ? SpacingWithin(*_room, count) : _spacing;
     for (const Ref<UIMapLevelCell>& cell : std::views::reverse(_listCells)) {
         if (cell) Destroy(cell->Owner());
     }
     _listCells.clear();
-    for (int level = 0; level < _region->TotalLevel(); ++level) {
-        const float left = _listCells.empty() ? _padding : _listCells.back()->Right() + _spacing;
+    for (int level = 0; level < count; ++level) {
+        const float left = _listCells.empty() ? _padding : _listCells.back()->Right() + spacing;
         auto& cell = PlaceInRow<UIMapLevelCell>(*_cellTemplate, *_parent, left);
         const Vec2 at = cell.RectTransform().Position();
         cell.RectTransform().SetPosition({at.x, at.y + WaveOf(level, _hightSpacing)});
@@ -229,6 +239,23 @@ void UIMapLevelList::UpdateUI() {
     }
     _parent->SetWidth(_listCells.back()->Right() + _padding);
     SetWidth(_parent->Width());
+}
+
+float UIMapLevelList::SpacingWithin(float room, int count) const {
+    const float cell = _cellTemplate->Require<UIRect>().Width(), least = std::min(_leastSpacing, _spacing);
+    if (count < 2 || cell <= 0) return _spacing;
+
+    // All of them, where they fit.
+    const float all = (room - 2 * _padding - static_cast<float>(count) * cell) / static_cast<float>(count - 1);
+    if (all >= least) return std::min(all, _spacing);
+
+    // Otherwise as many as fit whole, with the view's edge in the middle of the gap after the last of them.
+    for (int shown = count - 1; shown >= 1; --shown) {
+        const float gaps = static_cast<float>(shown) - 0.5f;
+        const float spacing = (room - _padding - static_cast<float>(shown) * cell) / gaps;
+        if (spacing >= least) return spacing;
+    }
+    return least;
 }
 
 UIMapLevelCell* UIMapLevelList::GetCurrentLevelCell() const {

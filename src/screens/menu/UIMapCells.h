@@ -99,15 +99,20 @@ public:
     static float WaveOf(int level, float height) { return std::sin(45.0f * static_cast<float>(level)) * height; }
 
     void UpdateContent(RegionData* region) override;
+    /// Spaces the buttons, at least `leastSpacing` apart, so that a view this wide from the row's start holds them all,
+    /// or ends midway between two of them: none is cut off at its edge.
+    void FitWithin(float width);
     UIMapLevelCell* GetCurrentLevelCell() const;
     void StartEffect() {}
 
 private:
     void UpdateUI();
+    float SpacingWithin(float room, int count) const;
 
     Engine::Ref<Engine::UIRect> _parent;
     Engine::Ref<Engine::Object> _cellTemplate;
-    float _padding = 30, _spacing = 20, _hightSpacing = 60;
+    float _padding = 30, _spacing = 20, _leastSpacing = 20, _hightSpacing = 60;
+    std::optional<float> _room;  ///< The width that the row is to keep within.
     Engine::Ref<RegionData> _region;
     std::vector<Engine::Ref<UIMapLevelCell>> _listCells;
 };

@@ -166,16 +166,18 @@ Sequence UIMapScrollView::SelectRegionProcess(Ref<RegionData> region) {
         co_return;
     }
 
-    _currentSelectedRegion = region;
-    _levelList->Owner().SetActive(true);
-    if (_btnStartGame) _btnStartGame->SetActive(true);
-    _levelList->UpdateContent(region);
-    co_await NextFrame();
-    if (!_currentSelectedRegion) co_return;
-
     const auto card =
         std::ranges::find(_regionToCells, region.Get(), [](const auto& entry) { return entry.first.Get(); });
     if (card == _regionToCells.end() || !card->second) co_return;
+
+    _currentSelectedRegion = region;
+    _levelList->Owner().SetActive(true);
+    if (_btnStartGame) _btnStartGame->SetActive(true);
+    // The card and its levels fit the view side by side where the screen is wide enough.
+    _levelList->FitWithin(ViewportWidth() - _padding - card->second->Width() - _spacing);
+    _levelList->UpdateContent(region);
+    co_await NextFrame();
+    if (!_currentSelectedRegion || !card->second) co_return;
 
     const std::size_t at = IndexOf(card->second.Get()) + 1;
     _levelList->SetLeft(card->second->Right() + _spacing);
@@ -198,6 +200,8 @@ Sequence UIMapScrollView::Glide(float target) {
         moved = next;
         co_await NextFrame();
     }
+    // It ends where it was going, also when its frames ran out first.
+    Scroll(target - moved);
     _scrolling = false;
 }
 
