@@ -213,24 +213,49 @@ void UIMapLevelList::UpdateContent(RegionData* region) {
     UpdateUI();
 }
 
-void UIMapLevelList::FitWithin(float width) {
-    if (_room == width) return;
+void UIMapLevelList::FitWithin(float view, float start) {
+    if (_fit && _fit->view == view && _fit->start == start) return;
 
-    _room = width;
+    _fit = Fit{view, start};
     UpdateUI();
+}
+
+std::optional<float> UIMapLevelList::ShiftToRest(float left) const {
+    if (!_step || *_step <= 0) return std::nullopt;
+    return -std::remainder(left + _lead - _gap / 2, *_step);
 }
 
 void UIMapLevelList::UpdateUI() {
     if (!_region) return;
 
     const int count = _region->TotalLevel();
-    const float spacing = _room ? SpacingWithin(*_room, count) : _spacing;
+    const float cell = _cellTemplate->Require<UIRect>().Width(), least = std::min(_leastSpacing, _spacing);
+    float spacing = _spacing, lead = _padding;
+    _step.reset();
+    if (_fit && count > 1 && cell > 0) {
+        const float room = _fit->view - _fit->start;
+        const float all = (room - 2 * _padding - static_cast<float>(count) * cell) / static_cast<float>(count - 1);
+        if (all >= least) {
+            spacing = std::min(all, _spacing);
+        } else {
+            // Whole steps across the view, and the first button placed so that the view's far edge falls in a gap.
+            const float steps = std::max(std::floor(_fit->view / (cell + least)), 1.0f);
+            const float step = _fit->view / steps;
+            spacing = step - cell;
+            lead = std::fmod(room + spacing / 2, step);
+            if (lead < _padding) lead += step;
+            _step = step;
+        }
+    }
+    _lead = lead;
+    _gap = spacing;
+
     for (const Ref<UIMapLevelCell>& cell : std::views::reverse(_listCells)) {
         if (cell) Destroy(cell->Owner());
     }
     _listCells.clear();
     for (int level = 0; level < count; ++level) {
-        const float left = _listCells.empty() ? _padding : _listCells.back()->Right() + spacing;
+        const float left = _listCells.empty() ? lead : _listCells.back()->Right() + spacing;
         auto& cell = PlaceInRow<UIMapLevelCell>(*_cellTemplate, *_parent, left);
         const Vec2 at = cell.RectTransform().Position();
         cell.RectTransform().SetPosition({at.x, at.y + WaveOf(level, _hightSpacing)});
@@ -239,23 +264,6 @@ void UIMapLevelList::UpdateUI() {
     }
     _parent->SetWidth(_listCells.back()->Right() + _padding);
     SetWidth(_parent->Width());
-}
-
-float UIMapLevelList::SpacingWithin(float room, int count) const {
-    const float cell = _cellTemplate->Require<UIRect>().Width(), least = std::min(_leastSpacing, _spacing);
-    if (count < 2 || cell <= 0) return _spacing;
-
-    // All of them, where they fit.
-    const float all = (room - 2 * _padding - static_cast<float>(count) * cell) / static_cast<float>(count - 1);
-    if (all >= least) return std::min(all, _spacing);
-
-    // Otherwise as many as fit whole, with the view's edge in the middle of the gap after the last of them.
-    for (int shown = count - 1; shown >= 1; --shown) {
-        const float gaps = static_cast<float>(shown) - 0.5f;
-        const float spacing = (room - _padding - static_cast<float>(shown) * cell) / gaps;
-        if (spacing >= least) return spacing;
-    }
-    return least;
 }
 
 UIMapLevelCell* UIMapLevelList::GetCurrentLevelCell() const {

@@ -1,3 +1,4 @@
+#include "engine/canvas/CanvasTesting.h"
 #include "engine/canvas/UIRect.h"
 #include "engine/render/Screen.h"
 #include "framework/ui/UIControl.h"
@@ -79,5 +80,28 @@ TEST(RegionRow, AnOpenRegionsLevelsEndBetweenTwoButtonsAtTheViewsEdgeOnEveryScre
         EXPECT_GE(inView, 5) << width << "x" << height;
         row.SelectRegion(nullptr);
         RunSeconds(1);
+    }
+}
+
+TEST(RegionRow, OpenLevelsThatWereDraggedComeToRestWithNoButtonAcrossAnEdge) {
+    BootToMenu();
+    Screen::SetSize(1280, 720);
+    QMFramework::UIControl::Instance()->ShowScreen(QMFramework::UIScreenType::Map);
+    RunSeconds(1);
+    UIMapScrollView& row = *Scene::Find<UIMapScrollView>();
+    row.SelectRegion(&App::User().Regions()[0]);
+    RunSeconds(8);
+    const Rect view = row.Owner().Require<UIRect>().ScreenBounds();
+    for (const float pull : {-300.0f, -50.0f, 170.0f}) {
+        Finger().Down(view.Center()).Move({pull / 2, 0}).Move({pull / 2, 0}).Up();
+        RunSeconds(4);
+        for (const UIMapLevelCell* level : Scene::FindAll<UIMapLevelCell>()) {
+            const Rect button = level->Owner().Require<UIRect>().ScreenBounds();
+            for (const float edge : {view.min.x, view.Max().x}) {
+                EXPECT_FALSE(button.min.x < edge && button.Max().x > edge)
+                    << "after a pull of " << pull << " a button from " << button.min.x << " to " << button.Max().x
+                    << " stands across the edge at " << edge;
+            }
+        }
     }
 }
