@@ -49,7 +49,6 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
-    void OnDestroy() override;
 
     void Build();
     /// Narrows the strip to as many whole cards as fit, centred between the arrows.
