@@ -166,6 +166,8 @@ void UIScoreboard::UpdateScoreboard() {
 void UIScoreboard::FitBoard() {
     if (!_board) return;
     _board->Owner().SetLocalScale(Vec3(1));
+    if (!_boardTop) _boardTop = _board->Position().y;
+    _board->SetPosition({_board->Position().x, *_boardTop});
     if (!_isStatic) {
         for (UIScoreboardUser* row : _cachePlayerScoreboard) {
             if (row) row->Owner().Require<UIRect>().SetHeight(RowHeight);
@@ -173,19 +175,29 @@ void UIScoreboard::FitBoard() {
         return;
     }
 
+    // The board grows as far as the width allows, and its rows take the height that this growth leaves them, so that
+    // the board fills the room whichever way the screen is shaped. What room is left stands evenly above and below.
     const Vec2 room = Owner().Require<UIRect>().Size() - Vec2(2 * ResultsMargin, ResultsReserve);
-    // Taller rows first, as many as the longer team's column has room for; then the whole board grows.
     const auto count = [](const Object* panel) { return panel ? panel->ChildCount() : 0; };
     const int rows = std::max({count(_team1Panel), count(_team2Panel), 1});
-    const float spare = room.y - (_board->Size().y - static_cast<float>(rows) * RowHeight);
+    const float rowsNow = static_cast<float>(rows) * RowHeight;
+    for (UIScoreboardUser* row : _cachePlayerScoreboard) {
+        if (row) row->Owner().Require<UIRect>().SetHeight(RowHeight);
+    }
+    const Vec2 compact = _board->Size();
+    if (compact.x <= 0 || compact.y <= 0 || room.x <= 0 || room.y <= 0) return;
+
+    const float widthScale = std::clamp(room.x / compact.x, 1.0f, MostResultsScale);
+    const float spare = room.y / widthScale - (compact.y - rowsNow);
     const float height = std::clamp(std::floor(spare / static_cast<float>(rows)), RowHeight, MostResultsRowHeight);
     for (UIScoreboardUser* row : _cachePlayerScoreboard) {
         if (row) row->Owner().Require<UIRect>().SetHeight(height);
     }
     const Vec2 size = _board->Size();
-    if (size.x <= 0 || size.y <= 0) return;
     const float scale = std::clamp(std::min(room.x / size.x, room.y / size.y), 1.0f, MostResultsScale);
     _board->Owner().SetLocalScale(Vec3(scale, scale, 1));
+    const float left = std::max(room.y - size.y * scale, 0.0f);
+    _board->SetPosition({_board->Position().x, *_boardTop - left / 2});
 }
 
 void UIScoreboard::UpdateBotScoreboard() {

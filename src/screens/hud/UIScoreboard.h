@@ -54,7 +54,7 @@ public:
     static constexpr float MostResultsScale = 1.5f;
     static constexpr float ResultsReserve = 208;  ///< Canvas units that the results keep above and below a board.
     static constexpr float ResultsMargin = 24;    ///< Canvas units that a results board keeps from each side.
-    static constexpr float RowHeight = 28, MostResultsRowHeight = 56;  ///< Canvas units.
+    static constexpr float RowHeight = 28, MostResultsRowHeight = 80;  ///< Canvas units.
 
     static void Describe(Engine::Type<UIScoreboard>& type);
 
@@ -99,6 +99,7 @@ private:
     Engine::Ref<Engine::Label> _team1Name, _team2Name;
     Engine::Ref<Engine::Object> _team1Panel, _team2Panel;
     Engine::Ref<Engine::UIRect> _board;
+    std::optional<float> _boardTop;  ///< The anchored height of the board's top, as the template places it.
 
     bool _botsScoreInstance = false;
     std::vector<Engine::Ref<UIScoreboardUser>> _cachePlayerScoreboard;

@@ -71,9 +71,12 @@ void UIWeaponScrollView::Build() {
         const auto found = std::find(weapons.begin(), weapons.end(), current);
         selected = found != weapons.end() ? static_cast<int>(found - weapons.begin()) : -1;
     }
-    const float viewWidth = _parentRect->Size().x, cardWidth = _templateRect->Size().x;
-    const int onTheLeft =
-        cardWidth > 0 ? static_cast<int>(std::ceil((viewWidth * 0.5f - cardWidth * 0.5f) / cardWidth)) : 0;
+    const float cardWidth = _templateRect->Size().x;
+    FitStrip();
+    const float viewWidth = _parentRect->Size().x;
+    // The selected weapon in the middle card, or left of the middle when an even number shows.
+    const int shown = cardWidth > 0 ? static_cast<int>((viewWidth + _spacing) / (cardWidth + _spacing)) : 1;
+    const int onTheLeft = std::max(shown - 1, 0) / 2;
 
     for (int index = 0; index < count; ++index) {
         const int wrapped = ((selected + index - onTheLeft) % count + count) % count;
@@ -94,6 +97,23 @@ void UIWeaponScrollView::Build() {
     _canScroll = !_cells.empty() && _cells.back()->Right() > viewWidth;
     if (_nextWeaponBtn) _nextWeaponBtn->SetActive(_canScroll);
     if (_prevWeaponBtn) _prevWeaponBtn->SetActive(_canScroll);
+}
+
+void UIWeaponScrollView::FitStrip() {
+    const float pitch = _templateRect->Size().x + _spacing, width = _parentRect->Size().x;
+    if (pitch <= 0 || width <= 0) return;
+
+    const float cards = std::max(std::floor((width + _spacing) / pitch), 1.0f);
+    const float inset = std::max((width - (cards * pitch - _spacing)) / 2, 0.0f);
+    _parentRect->SetOffsets(_parentRect->OffsetMin() + Vec2(inset, 0), _parentRect->OffsetMax() - Vec2(inset, 0));
+}
+
+float UIWeaponScrollView::OffCard() const {
+    const float pitch = _templateRect ? _templateRect->Size().x + _spacing : 0;
+    if (_cells.empty() || !_cells.front() || pitch <= 0) return 0;
+
+    const float left = _cells.front()->Left();
+    return left - std::round(left / pitch) * pitch;
 }
 
 void UIWeaponScrollView::Scroll(float x) {
@@ -135,7 +155,11 @@ void UIWeaponScrollView::OnFrame() {
         Move(step);
         return;
     }
-    if (std::abs(_moveX) <= RestingStep) return;
+    if (std::abs(_moveX) <= RestingStep) {
+        // At rest a card stands at each end of the strip, whole.
+        if (const float off = OffCard(); std::abs(off) > RestingStep) _glideLeft = -off;
+        return;
+    }
 
     _moveX = Math::Lerp(_moveX, 0.f, Math::Clamp01(Time::Delta() * _friction));
     Scroll(_moveX);

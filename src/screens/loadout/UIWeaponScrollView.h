@@ -16,7 +16,8 @@ class UIWeaponTurnTable;
 class WeaponData;
 
 /// The weapon shop's endless strip of cards, dragged with momentum or stepped with arrows; a card that leaves one side
-/// comes in at the other. Below it the selected weapon has its buy panel, or its equip button once owned.
+/// comes in at the other. It shows whole cards, and comes to rest on them. Below it the selected weapon has its buy
+/// panel, or its equip button once owned.
 class UIWeaponScrollView : public Engine::Component, public Engine::IDragHandler {
 public:
     static void Describe(Engine::Type<UIWeaponScrollView>& type);
@@ -50,6 +51,10 @@ private:
     void OnFrame() override;
 
     void Build();
+    /// Narrows the strip to as many whole cards as fit, centred between the arrows.
+    void FitStrip();
+    /// How far the strip is from resting with a card at each end, in canvas units.
+    float OffCard() const;
     /// Shifts the cards, wrapping the one that left at one end round to the other.
     void Move(float x);
     void SelectCurrentWeapon();

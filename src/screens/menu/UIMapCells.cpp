@@ -202,6 +202,7 @@ void UIMapLevelList::Describe(Type<UIMapLevelList>& type) {
         .Field("cellTemplate", &UIMapLevelList::_cellTemplate)
         .Field("padding", &UIMapLevelList::_padding)
         .Field("spacing", &UIMapLevelList::_spacing)
+        .Field("leastSpacing", &UIMapLevelList::_leastSpacing)
         .Field("hightSpacing", &UIMapLevelList::_hightSpacing);
 }
 
@@ -212,15 +213,49 @@ void UIMapLevelList::UpdateContent(RegionData* region) {
     UpdateUI();
 }
 
+void UIMapLevelList::FitWithin(float view, float start) {
+    if (_fit && _fit->view == view && _fit->start == start) return;
+
+    _fit = Fit{view, start};
+    UpdateUI();
+}
+
+std::optional<float> UIMapLevelList::ShiftToRest(float left) const {
+    if (!_step || *_step <= 0) return std::nullopt;
+    return -std::remainder(left + _lead - _gap / 2, *_step);
+}
+
 void UIMapLevelList::UpdateUI() {
     if (!_region) return;
+
+    const int count = _region->TotalLevel();
+    const float cell = _cellTemplate->Require<UIRect>().Width(), least = std::min(_leastSpacing, _spacing);
+    float spacing = _spacing, lead = _padding;
+    _step.reset();
+    if (_fit && count > 1 && cell > 0) {
+        const float room = _fit->view - _fit->start;
+        const float all = (room - 2 * _padding - static_cast<float>(count) * cell) / static_cast<float>(count - 1);
+        if (all >= least) {
+            spacing = std::min(all, _spacing);
+        } else {
+            // Whole steps across the view, and the first button placed so that the view's far edge falls in a gap.
+            const float steps = std::max(std::floor(_fit->view / (cell + least)), 1.0f);
+            const float step = _fit->view / steps;
+            spacing = step - cell;
+            lead = std::fmod(room + spacing / 2, step);
+            if (lead < _padding) lead += step;
+            _step = step;
+        }
+    }
+    _lead = lead;
+    _gap = spacing;
 
     for (const Ref<UIMapLevelCell>& cell : std::views::reverse(_listCells)) {
         if (cell) Destroy(cell->Owner());
     }
     _listCells.clear();
-    for (int level = 0; level < _region->TotalLevel(); ++level) {
-        const float left = _listCells.empty() ? _padding : _listCells.back()->Right() + _spacing;
+    for (int level = 0; level < count; ++level) {
+        const float left = _listCells.empty() ? lead : _listCells.back()->Right() + spacing;
         auto& cell = PlaceInRow<UIMapLevelCell>(*_cellTemplate, *_parent, left);
         const Vec2 at = cell.RectTransform().Position();
         cell.RectTransform().SetPosition({at.x, at.y + WaveOf(level, _hightSpacing)});

@@ -99,6 +99,12 @@ public:
     static float WaveOf(int level, float height) { return std::sin(45.0f * static_cast<float>(level)) * height; }
 
     void UpdateContent(RegionData* region) override;
+    /// Spaces the buttons for a view this wide, in which the row begins at `start`: they all fit after it, or else the
+    /// view holds a whole number of button steps, at least `leastSpacing` apart, and ends midway between two buttons.
+    void FitWithin(float view, float start);
+    /// How far the row is to move so that, standing at `left` in that view, both of the view's edges fall midway
+    /// between two buttons; nothing when all of them fit.
+    std::optional<float> ShiftToRest(float left) const;
     UIMapLevelCell* GetCurrentLevelCell() const;
     void StartEffect() {}
 
@@ -107,7 +113,14 @@ private:
 
     Engine::Ref<Engine::UIRect> _parent;
     Engine::Ref<Engine::Object> _cellTemplate;
-    float _padding = 30, _spacing = 20, _hightSpacing = 60;
+    float _padding = 30, _spacing = 20, _leastSpacing = 20, _hightSpacing = 60;
+    struct Fit {
+        float view, start;
+    };
+    std::optional<Fit> _fit;
+    /// Of a row that runs beyond the view: from one button's start to the next's, and before the first.
+    std::optional<float> _step;
+    float _lead = 0, _gap = 0;
     Engine::Ref<RegionData> _region;
     std::vector<Engine::Ref<UIMapLevelCell>> _listCells;
 };

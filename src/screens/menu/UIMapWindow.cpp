@@ -101,7 +101,8 @@ void UIMapScrollView::OnFrame() {
         Shift(std::abs(*off) < SettledPixels ? *off : *off * std::min(1.0f, Time::Delta() * CentringRate));
         return;
     }
-    if (_isDrag || std::abs(_moveX) <= LeastMomentum || _scrolling) return;
+    if (_isDrag || _scrolling) return;
+    if (std::abs(_moveX) <= LeastMomentum) return RestOnLevels();
 
     _moveX = Math::Lerp(_moveX, 0, Time::Delta() * _friction);
     Scroll(_moveX);
@@ -109,6 +110,7 @@ void UIMapScrollView::OnFrame() {
 
 void UIMapScrollView::OnBeginDrag(const PointerEvent&) {
     _isDrag = true;
+    _rested = false;
     _moveX = 0;
 }
 
@@ -133,6 +135,15 @@ void UIMapScrollView::Scroll(float x) {
     if (!_scrolling) _moveX = x;
 }
 
+void UIMapScrollView::RestOnLevels() {
+    if (_rested || !_currentSelectedRegion || !_levelList->Owner().IsActive()) return;
+
+    _rested = true;
+
+    const std::optional<float> shift = _levelList->ShiftToRest(_levelList->Left());
+    if (shift && std::abs(*shift) > SettledPixels) Start(Glide(*shift));
+}
+
 std::optional<float> UIMapScrollView::OffCentre() const {
     if (_cells.empty() || !_cells.front() || !_cells.back()) return std::nullopt;
 
@@ -155,6 +166,7 @@ void UIMapScrollView::SelectRegion(RegionData* region) {
 }
 
 Sequence UIMapScrollView::SelectRegionProcess(Ref<RegionData> region) {
+    _rested = true;  // Opening puts the levels at a rest of their own.
     const bool sameRegion = region.Get() == _currentSelectedRegion.Get();
     if (_currentSelectedRegion) {
         UnSelelctRegion(_currentSelectedRegion);
@@ -166,16 +178,18 @@ Sequence UIMapScrollView::SelectRegionProcess(Ref<RegionData> region) {
         co_return;
     }
 
-    _currentSelectedRegion = region;
-    _levelList->Owner().SetActive(true);
-    if (_btnStartGame) _btnStartGame->SetActive(true);
-    _levelList->UpdateContent(region);
-    co_await NextFrame();
-    if (!_currentSelectedRegion) co_return;
-
     const auto card =
         std::ranges::find(_regionToCells, region.Get(), [](const auto& entry) { return entry.first.Get(); });
     if (card == _regionToCells.end() || !card->second) co_return;
+
+    _currentSelectedRegion = region;
+    _levelList->Owner().SetActive(true);
+    if (_btnStartGame) _btnStartGame->SetActive(true);
+    // The card and its levels fit the view side by side where the screen is wide enough.
+    _levelList->FitWithin(ViewportWidth(), _padding + card->second->Width() + _spacing);
+    _levelList->UpdateContent(region);
+    co_await NextFrame();
+    if (!_currentSelectedRegion || !card->second) co_return;
 
     const std::size_t at = IndexOf(card->second.Get()) + 1;
     _levelList->SetLeft(card->second->Right() + _spacing);
@@ -198,6 +212,8 @@ Sequence UIMapScrollView::Glide(float target) {
         moved = next;
         co_await NextFrame();
     }
+    // It ends where it was going, also when its frames ran out first.
+    Scroll(target - moved);
     _scrolling = false;
 }
 

@@ -57,6 +57,8 @@ private:
     void UnSelelctRegion(RegionData* region);
     void MoveCellTo(std::size_t index, float x);
     void CenterRegion(RegionData* region);
+    /// Moves an open region's levels, once they have come to rest, so that no button stands across an edge.
+    void RestOnLevels();
     /// How far the row is from the middle of the view when it fits with room to spare; none when it must scroll.
     std::optional<float> OffCentre() const;
     void Shift(float x);
@@ -73,6 +75,7 @@ private:
     Engine::Ref<Engine::Object> _btnStartGame;
 
     bool _isDrag = false, _canDrag = true, _scrolling = false, _built = false;
+    bool _rested = true;  ///< Whether the levels have been moved to rest since the last drag.
     float _moveX = 0;
     std::vector<Engine::Ref<Cell>> _cells;
     std::vector<std::pair<Engine::Ref<RegionData>, Engine::Ref<UIMapCell>>> _regionToCells;

@@ -124,6 +124,40 @@ TEST(ScrollView, FollowsTheWheelAndItsContentsSize) {
     EXPECT_FALSE(canvas["Track"].IsActive());
 }
 
+TEST(ScrollView, ThatShowsWholeItemsNarrowsItsViewToThemAndComesToRestOnOne) {
+    // Items 100 wide, 20 apart: 4 of them fit a strip 500 wide, which leaves 20 at each side.
+    const TestCanvas canvas(R"({"name": "Strip", "size": [500, 100],
+        "components": {"ScrollView": {"content": "Items", "direction": "Horizontal", "wholeItems": true}},
+        "children": [{"name": "View", "anchor": "fill", "children": [
+            {"name": "Items", "anchor": "left-stretch", "pivot": [0, 0.5], "components": {"RowLayout": {"spacing": 20}},
+             "children": [{"size": 100}, {"size": 100}, {"size": 100}, {"size": 100}, {"size": 100}, {"size": 100},
+                          {"size": 100}, {"size": 100}]}]}]})");
+    RunFrames();
+    const auto offset = [&] { return canvas.Get<UIRect>("Items").Position().x; };
+    const auto isWhole = [](float at) { return std::abs(std::remainder(at, 120.0f)) < 0.5f; };
+    EXPECT_NEAR(canvas.Get<UIRect>("View").Width(), 460, 0.01);
+    EXPECT_NEAR(canvas.Get<UIRect>("View").ScreenBounds().min.x, 410, 0.01);
+
+    for (const float pull : {-70.0f, -170.0f, 30.0f}) {
+        Finger().Down(Middle).Move({pull / 2, 0}).Move({pull / 2, 0});
+        RunSeconds(0.3);
+        Finger().Up();
+        RunSeconds(2);
+        EXPECT_TRUE(isWhole(offset())) << "after a pull of " << pull << " it rests at " << offset();
+    }
+    Finger().Down(Middle).Move({-40, 0}).Move({-40, 0}).Move({-40, 0}).Up();
+    RunSeconds(3);
+    EXPECT_LT(offset(), -120) << "a flick carries it on";
+    EXPECT_TRUE(isWhole(offset()));
+    EXPECT_GE(offset(), -480) << "and no further than the last item";
+
+    canvas.Get<ScrollView>("Strip").ScrollToStart();
+    Input::Inject(Input::MouseMotion{Middle});
+    Input::Inject(Input::WheelTurn{-1});
+    RunSeconds(1);
+    EXPECT_NEAR(offset(), -120, 0.5) << "a notch moves one item";
+}
+
 TEST(TextField, EditsWholeCharactersWithinItsLimitAndSubmitsOnce) {
     const TestCanvas canvas(R"({"name": "It", "size": [200, 40],
         "components": {"Label": {}, "TextField": {"label": ".", "limit": 5}}})");

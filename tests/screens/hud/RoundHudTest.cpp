@@ -201,6 +201,15 @@ TEST_F(RoundScreens, TheResultsBoardGrowsIntoTheScreenAndTheLiveOneStaysCompact)
     const Rect shown = plate.Require<UIRect>().ScreenBounds();
     EXPECT_GE(shown.min.x, 0);
     EXPECT_LE(shown.Max().x, static_cast<float>(Screen::Width()) + 0.5f) << "nothing is cut off";
+    // It fills the room between the scores and the buttons along one side, and stands in the middle of the other.
+    const Rect screen = board.Owner().Require<UIRect>().ScreenBounds();
+    const float units = screen.size.y / board.Owner().Require<UIRect>().Height();
+    const float above = screen.Max().y - shown.Max().y, below = shown.min.y - screen.min.y;
+    const float spare = (above + below - UIScoreboard::ResultsReserve * units) / 2;
+    EXPECT_TRUE(std::abs(shown.size.x - (screen.size.x - 2 * UIScoreboard::ResultsMargin * units)) < 1 ||
+                std::abs(spare) < 1 || plate.LocalScale().x == UIScoreboard::MostResultsScale)
+        << shown.size.x << " wide, " << spare << " to spare above and below";
+    EXPECT_NEAR(above - spare, 92 * units, 1) << "the spare room stands evenly above and below";
 
     Screens().ShowScoreboard(true, false);
     RunFrames();

@@ -64,9 +64,16 @@ int CatalogueIndex(const WeaponData* weapon) {
 TEST(WeaponShop, TheEquippedWeaponStandsNearTheMiddleAfterThoseBeforeItInTheCatalogue) {
     const Shop shop;
     WeaponData* equipped = App::User().SelectedWeapon();
-    const float view = shop.strip->Owner().Require<UIRect>().Width();
-    const int onTheLeft = static_cast<int>(std::ceil((view * 0.5f - 184 * 0.5f) / 184));
-    EXPECT_EQ(shop.Order(), CatalogueFrom(CatalogueIndex(equipped) - onTheLeft));
+    const Rect view = shop.strip->Owner().Require<UIRect>().ScreenBounds();
+    int shown = 0;
+    for (const UIWeaponCell* card : shop.strip->Cells()) {
+        const Rect bounds = card->Owner().Require<UIRect>().ScreenBounds();
+        const bool within = bounds.min.x >= view.min.x - 0.5f && bounds.Max().x <= view.Max().x + 0.5f;
+        EXPECT_TRUE(within || bounds.min.x >= view.Max().x || bounds.Max().x <= view.min.x) << "no card is cut off";
+        shown += within;
+    }
+    EXPECT_GE(shown, 3);
+    EXPECT_EQ(shop.Order(), CatalogueFrom(CatalogueIndex(equipped) - (shown - 1) / 2));
     EXPECT_EQ(shop.strip->CurrentWeapon(), equipped);
     EXPECT_TRUE(shop.strip->CanScroll());
 }
@@ -85,12 +92,16 @@ TEST(WeaponShop, TheStripWrapsBothWaysAndMomentumDiesAway) {
     for (int step = 0; step < 20 && shop.Order() == start; ++step) shop.strip->Scroll(50);
     EXPECT_EQ(shop.Order(), rightward) << "the last card came in on the left";
 
-    const UIWeaponCell& card = *shop.strip->Cells()[3];
-    const float left = card.Left();
-    shop.strip->Scroll(3);
     RunSeconds(2);
-    EXPECT_GT(card.Left(), left + 3 + 10) << "momentum carried it on";
-    EXPECT_LT(card.Left(), left + 3 + 30);
+    const UIWeaponCell& card = *shop.strip->Cells()[3];
+    const float left = card.Left(), pitch = card.Width() + 8;
+    EXPECT_NEAR(std::remainder(left, pitch), 0, 0.5f) << "it came to rest with a card at each end";
+    shop.strip->Scroll(30);
+    RunSeconds(2);
+    EXPECT_NEAR(card.Left(), left + pitch, 0.5f) << "momentum carried it on, to rest on the next card";
+    shop.strip->Scroll(-10);
+    RunSeconds(2);
+    EXPECT_NEAR(card.Left(), left + pitch, 0.5f) << "a push that dies away within half a card falls back";
 }
 
 TEST(WeaponShop, AnArrowMovesTheStripByOneCardAtAnyFrameRate) {

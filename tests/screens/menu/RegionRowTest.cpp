@@ -1,7 +1,9 @@
+#include "engine/canvas/CanvasTesting.h"
 #include "engine/canvas/UIRect.h"
 #include "engine/render/Screen.h"
 #include "framework/ui/UIControl.h"
 #include "progression/profile/ProfileData.h"
+#include "screens/menu/UIMapCells.h"
 #include "screens/menu/UIMapWindow.h"
 #include "support/Boot.h"
 
@@ -52,4 +54,54 @@ TEST(RegionRow, SitsInTheMiddleOfAWideScreenAndScrollsOnlyWhenItDoesNotFit) {
     RunSeconds(2);
     const auto [closedLeft, closedRight] = RowSpan();
     EXPECT_NEAR((closedLeft + closedRight) / 2, 640, 1) << "closed again, it comes back to the middle";
+}
+
+TEST(RegionRow, AnOpenRegionsLevelsEndBetweenTwoButtonsAtTheViewsEdgeOnEveryScreen) {
+    BootToMenu();
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1280, 960}, {2560, 1080}}) {
+        Screen::SetSize(width, height);
+        QMFramework::UIControl::Instance()->ShowScreen(QMFramework::UIScreenType::Map);
+        RunSeconds(1);
+        UIMapScrollView& row = *Scene::Find<UIMapScrollView>();
+        row.SelectRegion(&App::User().Regions()[0]);
+        RunSeconds(8);
+
+        const Rect view = row.Owner().Require<UIRect>().ScreenBounds();
+        int inView = 0;
+        for (const UIMapLevelCell* level : Scene::FindAll<UIMapLevelCell>()) {
+            const Rect button = level->Owner().Require<UIRect>().ScreenBounds();
+            const bool within = button.min.x >= view.min.x && button.Max().x <= view.Max().x;
+            const bool beyond = button.min.x >= view.Max().x || button.Max().x <= view.min.x;
+            EXPECT_TRUE(within || beyond)
+                << width << "x" << height << ": a button from " << button.min.x << " to " << button.Max().x
+                << " and a view from " << view.min.x << " to " << view.Max().x;
+            inView += within;
+        }
+        EXPECT_GE(inView, 5) << width << "x" << height;
+        row.SelectRegion(nullptr);
+        RunSeconds(1);
+    }
+}
+
+TEST(RegionRow, OpenLevelsThatWereDraggedComeToRestWithNoButtonAcrossAnEdge) {
+    BootToMenu();
+    Screen::SetSize(1280, 720);
+    QMFramework::UIControl::Instance()->ShowScreen(QMFramework::UIScreenType::Map);
+    RunSeconds(1);
+    UIMapScrollView& row = *Scene::Find<UIMapScrollView>();
+    row.SelectRegion(&App::User().Regions()[0]);
+    RunSeconds(8);
+    const Rect view = row.Owner().Require<UIRect>().ScreenBounds();
+    for (const float pull : {-300.0f, -50.0f, 170.0f}) {
+        Finger().Down(view.Center()).Move({pull / 2, 0}).Move({pull / 2, 0}).Up();
+        RunSeconds(4);
+        for (const UIMapLevelCell* level : Scene::FindAll<UIMapLevelCell>()) {
+            const Rect button = level->Owner().Require<UIRect>().ScreenBounds();
+            for (const float edge : {view.min.x, view.Max().x}) {
+                EXPECT_FALSE(button.min.x < edge && button.Max().x > edge)
+                    << "after a pull of " << pull << " a button from " << button.min.x << " to " << button.Max().x
+                    << " stands across the edge at " << edge;
+            }
+        }
+    }
 }

@@ -2,8 +2,10 @@
 
 #include "engine/canvas/Label.h"
 #include "engine/canvas/UIRect.h"
+#include "engine/core/Format.h"
 #include "framework/ui/UIControl.h"
 #include "progression/Career.h"
+#include "progression/quests/DailyQuestData.h"
 #include "progression/quests/DailyQuestItem.h"
 #include "progression/quests/DailyQuestManager.h"
 #include "screens/meta/UIOpenCasesPopup.h"
@@ -48,4 +50,20 @@ TEST(DailyQuestPanel, ShowsTheQuestAndItsClaimOpensTheRewardCrate) {
     RunSeconds(1);
     EXPECT_EQ(App::Quests().DailyCompletedQuest(), 1);
     EXPECT_TRUE(UIControl::Instance()->GetPopup<UIOpenCasesPopup>()->Showing());
+}
+
+TEST(DailyQuestPanel, HasRoomForTheLongestTaskAtItsLargestAmount) {
+    BootToMenu();
+    FinishMatch();
+    Scene::LoadNow("Menu");
+    RunSeconds(2);
+    const Object& panel = *Ref(UIControl::Instance()->Owner().FindDescendant("QuestPanel"));
+    auto& task = Ref(panel.FindDescendant("Task"))->Require<Label>();
+    for (const char* quest : {"Kills", "Matches", "Wins", "Headshots", "Pickups"}) {
+        const auto& data = Content::Load<DailyQuestData>(fmt::format("quests/{}", quest));
+        const std::string text = Engine::Format(TextKey{data.RawDescrition()}.Text(), 99);
+        task.SetText(text);
+        RunFrames();
+        EXPECT_LE(task.NaturalWidth(), task.Owner().Require<UIRect>().Width()) << '"' << text << "\" is cut short";
+    }
 }

@@ -34,6 +34,7 @@ void ScrollView::Describe(Type<ScrollView>& type) {
         .Field("direction", &ScrollView::_direction)
         .Field("bar", &ScrollView::_bar)
         .Field("whenEmpty", &ScrollView::_whenEmpty)
+        .Field("wholeItems", &ScrollView::_wholeItems)
         .Field("onScrolled", &ScrollView::_onScrolled)
         .Readout("normalizedPosition", &ScrollView::NormalizedPosition)
         .Method("ScrollToStart", &ScrollView::ScrollToStart)
@@ -81,13 +82,19 @@ void ScrollView::OnEndDrag(const PointerEvent& event) {
 
     if (_drag->byBar) _velocity = 0;
     _drag.reset();
+    if (_wholeItems) {
+        // Where the flick would have coasted to, moved to the nearest item.
+        _wheelGoal = NearestRest(Offset() + _velocity / Friction);
+        _velocity = 0;
+    }
 }
 
 void ScrollView::OnWheel(float notches) {
     if (_drag || !TakesDrags()) return;
 
     const float towardsStart = _direction == ScrollDirection::Vertical ? -1 : 1;
-    _wheelGoal = Limits().Clamp(_wheelGoal.value_or(Offset()) + notches * WheelStep * towardsStart);
+    const float step = _wholeItems ? Pitch().value_or(WheelStep) : WheelStep;
+    _wheelGoal = NearestRest(Limits().Clamp(_wheelGoal.value_or(Offset()) + notches * step * towardsStart));
     _velocity = 0;
     StartMotion();
 }
@@ -95,13 +102,16 @@ void ScrollView::OnWheel(float notches) {
 void ScrollView::OnCreate() {
     Control::OnCreate();
     View().Owner().FindOrAdd<UIClip>();
+    if (_wholeItems) Owner().FindOrAdd<UIRect>().OnResized.Subscribe(this, &ScrollView::FitView);
     View().OnResized.Subscribe(this, &ScrollView::Confine);
+    if (_wholeItems) _content->OnResized.Subscribe(this, &ScrollView::FitView);
     _content->OnResized.Subscribe(this, &ScrollView::Confine);
     _content->OnResized.Subscribe(this, &ScrollView::ShowEmptiness);
 }
 
 void ScrollView::OnEnable() {
     ShowEmptiness();
+    if (_wholeItems) FitView();
     // Not at once: those who fill it in this frame would each have it laid out for nothing.
     StartMotion();
 }
@@ -144,7 +154,80 @@ void ScrollView::Halt() {
 }
 
 void ScrollView::Confine() {
-    MoveTo(_drag ? Offset() : Limits().Clamp(Offset()));
+    if (_drag) return MoveTo(Offset());
+    const float inside = Limits().Clamp(Offset());
+    // One that is on its way to an item keeps going; one at rest stays on an item.
+    MoveTo(_wheelGoal || IsMoving() ? inside : NearestRest(inside));
+}
+
+void ScrollView::FitView() {
+    UIRect& view = View();
+    if (&view.Owner() == &Owner()) return;
+
+    const int axis = Axis();
+    const std::optional<float> pitch = Pitch();
+    const float room = Owner().Require<UIRect>().Size()[axis];
+    if (!pitch || *pitch <= 0 || room <= 0) return;
+
+    const float spacing = *pitch - ItemSize();
+    const float items = std::max(std::floor((room + spacing + RestingGap) / *pitch), 1.0f);
+    const float inset = std::max((room - (items * *pitch - spacing)) / 2, 0.0f);
+    Vec2 low = view.OffsetMin(), high = view.OffsetMax();
+    if (low[axis] == inset && high[axis] == -inset) return;
+    low[axis] = inset;
+    high[axis] = -inset;
+    view.SetOffsets(low, high);
+}
+
+std::vector<Object*> ScrollView::Items() const {
+    std::vector<Object*> items = _content->Owner().Children();
+    std::erase_if(items, [](const Object* item) { return !item->IsActive() || !item->Find<UIRect>(); });
+    return items;
+}
+
+float ScrollView::ItemSize() const {
+    const std::vector<Object*> items = Items();
+    return items.empty() ? 0 : items.front()->Require<UIRect>().Size()[Axis()];
+}
+
+std::optional<float> ScrollView::Pitch() const {
+    const std::vector<Object*> items = Items();
+    if (items.empty()) return std::nullopt;
+
+    const int axis = Axis();
+    const float size = items.front()->Require<UIRect>().Size()[axis];
+    if (items.size() < 2) return size;
+    return std::abs(ItemStart(*items[1]) - ItemStart(*items[0]));
+}
+
+float ScrollView::ItemStart(const Object& item) const {
+    const int axis = Axis();
+    const Rect local = item.Require<UIRect>().Local();
+    const float edge = _direction == ScrollDirection::Vertical ? local.Max()[axis] : local.min[axis];
+    return item.LocalPosition()[axis] + edge;
+}
+
+float ScrollView::NearestRest(float offset) const {
+    if (!_wholeItems) return offset;
+
+    const Range limits = Limits();
+    if (limits.Length() <= 0) return limits.Clamp(offset);
+
+    // Where each item's start meets the view's start, as an offset of the content.
+    const int axis = Axis();
+    const Rect view = View().Local();
+    const float viewStart = _direction == ScrollDirection::Vertical ? view.Max()[axis] : view.min[axis];
+    const float origin = _content->Owner().LocalPosition()[axis] - Offset();
+    float best = limits.Clamp(offset);
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const Object* item : Items()) {
+        const float rest = limits.Clamp(viewStart - origin - ItemStart(*item));
+        if (std::abs(rest - offset) < nearest) {
+            nearest = std::abs(rest - offset);
+            best = rest;
+        }
+    }
+    return best;
 }
 
 void ScrollView::PlaceBar() {

@@ -8,6 +8,10 @@ enum class ScrollDirection { Horizontal, Vertical };
 
 /// Moves a content rectangle within its parent, which clips it: by drag, with momentum and elastic ends, or by wheel.
 /// Content that fits stays where its anchors put it.
+///
+/// One that shows whole items narrows its view, when that is a child of its own, to as many items as fit, centred, and
+/// comes to rest with an item at its start, so that no item is ever cut off at rest. The items are the content's
+/// active children, all of one size and spacing.
 class ScrollView final : public Control, public IDragHandler, public IWheelHandler {
 public:
     static void Describe(Type<ScrollView>& type);
@@ -66,6 +70,16 @@ private:
     void Confine();
     void PlaceBar();
     void ShowEmptiness();
+    /// Narrows the view to whole items.
+    void FitView();
+    /// The rest nearest to an offset, within the limits; the offset itself for one that does not show whole items.
+    float NearestRest(float offset) const;
+    std::vector<Object*> Items() const;
+    /// Along the axis: the size of an item, and from the start of one item to that of the next (none with no item).
+    float ItemSize() const;
+    std::optional<float> Pitch() const;
+    /// Where an item begins within the content's parent: its left edge, or the top edge of one that scrolls upright.
+    float ItemStart(const Object& item) const;
 
     void StartMotion();
     Sequence Move();
@@ -76,6 +90,7 @@ private:
     ScrollDirection _direction = ScrollDirection::Vertical;
     Ref<UIRect> _bar;        ///< Runs along its parent, which is hidden while the content fits.
     Ref<Object> _whenEmpty;  ///< Active while the content has no active child.
+    bool _wholeItems = false;
     Action _onScrolled;
 
     std::optional<Drag> _drag;
