@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
-#include "engine/render/gl/Store.h"
+#include "engine/render/gl/CardCopies.h"
 
 namespace Engine::Gl {
 

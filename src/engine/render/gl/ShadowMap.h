@@ -3,7 +3,7 @@
 #include <bitset>
 
 #include "engine/render/Environment.h"
-#include "engine/render/gl/Store.h"
+#include "engine/render/gl/CardCopies.h"
 
 namespace Engine::Gl {
 

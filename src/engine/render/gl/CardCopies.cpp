@@ -1,4 +1,4 @@
-#include "engine/render/gl/Store.h"
+#include "engine/render/gl/CardCopies.h"
 
 namespace Engine::Gl {
 namespace {
