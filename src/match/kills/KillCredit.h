@@ -6,11 +6,11 @@ class AIAgent;
 struct DamageData;
 
 /// Who is credited with a death in a team round, and what the round then shows and counts: the kill feed's line, the
-/// killer's kill, the team's point and, for a kill of the local player's own, the kill event that the streaks and the
-/// quests hear. Each death by a shot comes here once; a blast or a fall names nobody and earns no credit.
+/// killer's kill, the team's point and, for the local player's own kills, the kill event that the streaks and the
+/// quests hear. A blow that names nobody, such as a blast or a fall, earns nothing and shows no line.
 namespace KillCredit {
 
-/// A bot fell to a shot that names its shooter. The local player's kill counts in the player's properties, shows in
+/// A bot fell to a shot, which names its shooter. The local player's kill counts in the player's properties, shows in
 /// the feed, scores the team's point and is then raised as the local kill; another bot's kill counts for that bot and
 /// its team, and then shows in the feed. A shot from a real player who is not the local one earns nothing.
 void BotKilled(const DamageData& shot, const AIAgent& victim);
