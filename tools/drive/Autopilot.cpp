@@ -6,7 +6,7 @@
 #include "match/bots/AIAgent.h"
 #include "match/bots/combat/HealthScript.h"
 #include "match/bots/combat/HitBox.h"
-#include "match/modes/GameManager.h"
+#include "match/mission/GameManager.h"
 #include "match/modes/GameManagerMultiPlayer.h"
 #include "match/modes/GameRuntime.h"
 #include "player/controller/FPController.h"

@@ -19,8 +19,7 @@ struct State {
 REGISTER_TYPE(Camera);
 
 void Camera::Describe(Type<Camera>& type) {
-    // Early, so that other components find the main camera in their own enable hooks.
-    type.Order(-500)
+    type.Order(HookOrder)
         .Field("fieldOfView", &Camera::_fieldOfView)
         .Field("orthographic", &Camera::_orthographic)
         .Field("orthographicSize", &Camera::_orthographicSize)

@@ -11,6 +11,9 @@ class Camera : public Component {
 public:
     static void Describe(Type<Camera>& type);
 
+    /// Early, so that other components find the main camera in their own enable hooks.
+    static constexpr int HookOrder = -500;
+
     /// The enabled camera tagged "MainCamera", or else the first that draws to the screen. Null when there is none.
     static Camera* Main();
     /// The enabled cameras in drawing order.

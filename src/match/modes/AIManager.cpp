@@ -4,11 +4,11 @@
 
 #include "engine/core/Random.h"
 #include "match/bots/AIAgent.h"
+#include "match/kills/KillFeedManager.h"
 #include "match/modes/EventHandler.h"
 #include "match/modes/Flags.h"
 #include "match/modes/GameManagerMultiPlayer.h"
 #include "match/modes/GameText.h"
-#include "match/modes/KillFeedManager.h"
 #include "match/modes/MatchOrder.h"
 #include "match/modes/MultiPlayerGameData.h"
 #include "match/room/QMNetwork.h"

@@ -1,6 +1,6 @@
 #include "match/modes/GameRuntime.h"
 
-#include "match/modes/GameManager.h"
+#include "match/mission/GameManager.h"
 #include "match/modes/GameManagerMultiPlayer.h"
 
 bool GameRuntime::GamePlaying() {

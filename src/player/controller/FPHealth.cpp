@@ -6,12 +6,11 @@
 #include "match/bots/brain/TargetScript.h"
 #include "match/hud/HUDPlayerHitMaker.h"
 #include "match/hud/KillCam.h"
-#include "match/modes/AIManager.h"
+#include "match/kills/KillCredit.h"
 #include "match/modes/DamageData.h"
 #include "match/modes/EventHandler.h"
 #include "match/modes/GameManagerMultiPlayer.h"
 #include "match/modes/GameRuntime.h"
-#include "match/modes/KillFeedManager.h"
 #include "match/modes/MultiPlayerGameData.h"
 #include "match/modes/RemoteBodyManager.h"
 #include "match/room/QMNetwork.h"
@@ -193,8 +192,7 @@ void FPHealth::Die(const DamageData& blow) {
     ShowKillCamera(blow);
 
     if (auto* inventory = Find<IInventory>()) inventory->Drop();
-    ReportDeath(blow);
-    if (AIManager* bots = AIManager::Instance()) bots->SetBotKill(blow.From);
+    KillCredit::LocalPlayerKilled(blow, Owner().Name());
 }
 
 void FPHealth::ShowKillCamera(const DamageData& blow) const {
@@ -209,18 +207,6 @@ void FPHealth::ShowKillCamera(const DamageData& blow) const {
 
     if (data->killCameraType == KillCameraType::OrbitTarget) view->SetTarget(blow.Actor, blow.Cause, blow.From);
     if (data->killCameraType == KillCameraType::ObserveDeath) view->PositionedAndLookAt(Owner());
-}
-
-void FPHealth::ReportDeath(const DamageData& blow) const {
-    KillFeedManager* feed = KillFeedManager::Instance();
-    // A fall or a blast has nobody to name.
-    if (!feed || blow.From.empty()) return;
-
-    const Player& self = QMNetwork::LocalPlayer();
-    const MultiPlayer* killer = blow.SourceActor.get();
-    feed->SendKillMessageEvent(blow.From, Owner().Name(), blow.GunId.Get(), killer ? killer->Team : Team::None,
-                               PlayerExtensions::GetPlayerTeam(&self), blow.IsHeadShot(),
-                               killer ? killer->CountryCode : std::string(), self.CountryCode());
 }
 
 void FPHealth::Store(int value) {

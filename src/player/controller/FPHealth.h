@@ -88,8 +88,6 @@ private:
     void Die(const DamageData& blow);
     /// Made by the match's template, which the match destroys at the respawn.
     void ShowKillCamera(const DamageData& blow) const;
-    /// The line of the kill feed.
-    void ReportDeath(const DamageData& blow) const;
 
     void Store(int value);
     void PlayRestoreEffect() const;

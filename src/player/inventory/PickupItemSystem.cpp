@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "framework/app/App.h"
+#include "match/mission/GameManager.h"
 #include "match/modes/EventHandler.h"
-#include "match/modes/GameManager.h"
 #include "player/controller/IHealth.h"
 #include "player/controller/UInput.h"
 #include "player/inventory/IInventory.h"

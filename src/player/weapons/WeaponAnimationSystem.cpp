@@ -1,6 +1,6 @@
 #include "player/weapons/WeaponAnimationSystem.h"
 
-#include "match/modes/GameManager.h"
+#include "match/mission/GameManager.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"

@@ -4,7 +4,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "framework/app/App.h"
 #include "framework/audio/AudioSourceExtension.h"
-#include "match/modes/GameManager.h"
+#include "match/mission/GameManager.h"
 #include "match/modes/GameRuntime.h"
 #include "player/controller/FPCameraZoom.h"
 #include "player/controller/FPController.h"

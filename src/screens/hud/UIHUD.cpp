@@ -5,7 +5,7 @@
 #include "engine/canvas/controls/Slider.h"
 #include "engine/core/Format.h"
 #include "framework/app/App.h"
-#include "match/modes/GameManager.h"
+#include "match/mission/GameManager.h"
 #include "player/controller/FPController.h"
 #include "player/controller/IHealth.h"
 #include "player/controller/Names.h"

@@ -5,7 +5,7 @@
 #include "engine/canvas/text/RichText.h"
 #include "engine/content/Localization.h"
 #include "engine/core/Format.h"
-#include "match/modes/KillFeed.h"
+#include "match/kills/KillFeed.h"
 #include "match/modes/MultiPlayerGameData.h"
 #include "match/room/QMNetwork.h"
 #include "player/inventory/WeaponID.h"

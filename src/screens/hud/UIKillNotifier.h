@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "match/modes/KillNotifierData.h"
+#include "match/kills/KillNotifierData.h"
 
 namespace Engine {
 class AudioSource;

@@ -4,7 +4,7 @@
 #include "engine/canvas/controls/Toggle.h"
 #include "framework/app/App.h"
 #include "framework/ui/UIControl.h"
-#include "match/modes/GameManager.h"
+#include "match/mission/GameManager.h"
 #include "services/ads/AdsController.h"
 
 using namespace Engine;

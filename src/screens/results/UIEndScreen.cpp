@@ -10,7 +10,7 @@
 #include "framework/ui/AppRater.h"
 #include "framework/ui/UIParts.h"
 #include "framework/ui/UIRatePopup.h"
-#include "match/modes/GameManager.h"
+#include "match/mission/GameManager.h"
 #include "progression/daily/DailyBonus.h"
 #include "progression/offers/Offers.h"
 #include "progression/profile/ProfileData.h"

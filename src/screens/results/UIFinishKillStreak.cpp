@@ -4,7 +4,7 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
-#include "match/modes/KillNotifierData.h"
+#include "match/kills/KillNotifierData.h"
 
 using namespace Engine;
 

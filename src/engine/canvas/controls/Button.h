@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+/// What a click works: it makes the calls that content has bound, then raises `OnClick`, and shrinks a little while
+/// pressed.
 class Button final : public Control, public IClickHandler {
 public:
     static void Describe(Type<Button>& type);

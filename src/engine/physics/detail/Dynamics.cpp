@@ -7,11 +7,11 @@
 namespace Engine::Physics {
 namespace {
 
-constexpr unsigned short MaxActors = 8192;
+constexpr unsigned short MaxBulletBodies = 8192;
 constexpr float WorldReach = 1000;  ///< Further out everything still works, only more slowly.
 
 Solid* SolidOf(const btCollisionObject* object, int child) {
-    const std::vector<Solid*>& solids = static_cast<const Actor*>(object)->solids;
+    const std::vector<Solid*>& solids = static_cast<const BulletBody*>(object)->solids;
     return solids.size() == 1 ? solids[0] : solids.at(child);
 }
 
@@ -47,24 +47,24 @@ public:
     btScalar getParam(int, int) const override { return 0; }
 
 private:
-    static btRigidBody& BodyOf(Motion* motion) { return motion ? motion->AsActor() : getFixedBody(); }
+    static btRigidBody& BodyOf(Motion* motion) { return motion ? motion->AsBulletBody() : getFixedBody(); }
 
     std::span<const JointRules::Row> _rows;
 };
 
-Actor::Actor(btCollisionShape& shape, float mass, std::vector<Solid*> parts)
+BulletBody::BulletBody(btCollisionShape& shape, float mass, std::vector<Solid*> parts)
     : btRigidBody(mass, nullptr, &shape), solids(std::move(parts)) {
     const PhysicMaterial* material = solids.empty() ? nullptr : solids[0]->collider.Material();
     // Bullet multiplies the two frictions.
     setFriction(std::sqrt(std::max(material ? material->friction : PhysicMaterial::DefaultFriction, 0.0f)));
     setRestitution(material ? Math::Clamp01(material->bounciness) : 0);
     setFlags(BT_DISABLE_WORLD_GRAVITY);
-    // A kinematic actor's velocity carries along what it touches. Sleep is not left to Bullet.
+    // A kinematic body's velocity carries along what it touches. Sleep is not left to Bullet.
     if (mass == 0) setCollisionFlags(CF_STATIC_OBJECT | CF_KINEMATIC_OBJECT);
     forceActivationState(mass == 0 ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
 }
 
-Actor::~Actor() {
+BulletBody::~BulletBody() {
     if (_isOnStage) Dynamics::Get().Dismiss(*this);
 }
 
@@ -77,8 +77,8 @@ bool Collide(const Solid& a, const Solid& b) {
 }
 
 bool Dynamics::Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
-    const std::vector<Solid*>& first = static_cast<const Actor*>(a)->solids;
-    const std::vector<Solid*>& second = static_cast<const Actor*>(b)->solids;
+    const std::vector<Solid*>& first = static_cast<const BulletBody*>(a)->solids;
+    const std::vector<Solid*>& second = static_cast<const BulletBody*>(b)->solids;
     return !first.empty() && !second.empty() && Collide(*first[0], *second[0]);
 }
 
@@ -123,7 +123,7 @@ btScalar Dynamics::Solver::solveSingleIteration(int pass, btCollisionObject** bo
 
 Dynamics::Dynamics()
     : _dispatcher(&_configuration),
-      _broadphase(ToBullet(Vec3(-WorldReach)), ToBullet(Vec3(WorldReach)), MaxActors + 1, nullptr, true),
+      _broadphase(ToBullet(Vec3(-WorldReach)), ToBullet(Vec3(WorldReach)), MaxBulletBodies + 1, nullptr, true),
       _world(&_dispatcher, &_broadphase, &_solver, &_configuration) {
     _world.setGravity({0, 0, 0});
     _world.setForceUpdateAllAabbs(false);
@@ -143,39 +143,39 @@ Dynamics::Dynamics()
 
 Dynamics::~Dynamics() = default;
 
-void Dynamics::Bring(Actor& actor) {
-    actor._lastStep = _step;
-    if (actor._isOnStage || _stage.size() == MaxActors) return;
+void Dynamics::Bring(BulletBody& body) {
+    body._lastStep = _step;
+    if (body._isOnStage || _stage.size() == MaxBulletBodies) return;
 
-    actor._isOnStage = true;
-    _stage.push_back(&actor);
-    _world.addRigidBody(&actor);
+    body._isOnStage = true;
+    _stage.push_back(&body);
+    _world.addRigidBody(&body);
 }
 
 void Dynamics::BringStandIn(Solid& solid) {
-    if (!solid.standIn) solid.standIn = std::make_unique<Actor>(solid.shape->ForBullet(), 0, std::vector{&solid});
-    Actor& actor = *solid.standIn;
-    if (actor._lastStep == _step) return;
+    if (!solid.standIn) solid.standIn = std::make_unique<BulletBody>(solid.shape->ForBullet(), 0, std::vector{&solid});
+    BulletBody& standIn = *solid.standIn;
+    if (standIn._lastStep == _step) return;
 
     const btTransform now = ToBullet(solid.placement);
-    const bool hasMoved = !(now == actor.getWorldTransform());
+    const bool hasMoved = !(now == standIn.getWorldTransform());
     btVector3 velocity(0, 0, 0), spin(0, 0, 0);
-    if (hasMoved && actor._isOnStage) {
+    if (hasMoved && standIn._isOnStage) {
         constexpr float Teleport = 30;  ///< Metres per second.
-        btTransformUtil::calculateVelocity(actor.getWorldTransform(), now, Time::FixedDelta, velocity, spin);
+        btTransformUtil::calculateVelocity(standIn.getWorldTransform(), now, Time::FixedDelta, velocity, spin);
         if (velocity.length() > Teleport) velocity = spin = btVector3(0, 0, 0);
     }
-    actor.setLinearVelocity(velocity);
-    actor.setAngularVelocity(spin);
-    actor.setWorldTransform(now);
-    Bring(actor);
-    if (hasMoved && actor._isOnStage) _world.updateSingleAabb(&actor);
+    standIn.setLinearVelocity(velocity);
+    standIn.setAngularVelocity(spin);
+    standIn.setWorldTransform(now);
+    Bring(standIn);
+    if (hasMoved && standIn._isOnStage) _world.updateSingleAabb(&standIn);
 }
 
-void Dynamics::Dismiss(Actor& actor) {
-    actor._isOnStage = false;
-    std::erase(_stage, &actor);
-    _world.removeRigidBody(&actor);
+void Dynamics::Dismiss(BulletBody& body) {
+    body._isOnStage = false;
+    std::erase(_stage, &body);
+    _world.removeRigidBody(&body);
 }
 
 void Dynamics::Step(std::span<const JointRules> joints, std::vector<Contact>& contacts) {
@@ -187,7 +187,7 @@ void Dynamics::Step(std::span<const JointRules> joints, std::vector<Contact>& co
     _constraints.clear();
     _constraints.reserve(joints.size());
     for (const JointRules& joint : joints) {
-        const auto isOff = [](Motion* end) { return end && !end->AsActor()._isOnStage; };
+        const auto isOff = [](Motion* end) { return end && !end->AsBulletBody()._isOnStage; };
         if (!joint.Rows().empty() && !isOff(joint.own) && !isOff(joint.other)) _constraints.emplace_back(joint);
     }
     for (Constraint& constraint : _constraints) _world.addConstraint(&constraint);

@@ -9,12 +9,12 @@
 namespace Engine::Physics {
 
 /// A body in Bullet: that of a moving rigid body, or with no mass the stand-in for a solid in its way.
-class Actor : public btRigidBody {
+class BulletBody : public btRigidBody {
 public:
     /// `solids` are what the shape is made of, in the order of its children.
-    Actor(btCollisionShape& shape, float mass, std::vector<Solid*> solids);
-    Actor(const Actor&) = delete;
-    ~Actor() override;
+    BulletBody(btCollisionShape& shape, float mass, std::vector<Solid*> solids);
+    BulletBody(const BulletBody&) = delete;
+    ~BulletBody() override;
 
     const std::vector<Solid*> solids;
 
@@ -36,7 +36,7 @@ struct Contact {
 /// group never do.
 bool Collide(const Solid& a, const Solid& b);
 
-/// Bullet's world. It holds only the actors that were brought in for the coming step, so what sleeps or lies far from
+/// Bullet's world. It holds only the bodies that were brought in for the coming step, so what sleeps or lies far from
 /// every moving body costs nothing.
 class Dynamics {
 public:
@@ -44,11 +44,11 @@ public:
     ~Dynamics();
     static Dynamics& Get() { return Global<Dynamics>(); }
 
-    void Bring(Actor& actor);
+    void Bring(BulletBody& body);
     void BringStandIn(Solid& solid);
-    void Dismiss(Actor& actor);
+    void Dismiss(BulletBody& body);
 
-    /// Moves the actors that were brought, and adds what touched to `contacts`.
+    /// Moves the bodies that were brought, and adds what touched to `contacts`.
     void Step(std::span<const JointRules> joints, std::vector<Contact>& contacts);
 
 private:
@@ -83,7 +83,7 @@ private:
     btAxisSweep3 _broadphase;  ///< Unlike Bullet's tree, it gives pairs in an order that no address sways.
     Solver _solver;
     btDiscreteDynamicsWorld _world;
-    std::vector<Actor*> _stage;
+    std::vector<BulletBody*> _stage;
     std::vector<Constraint> _constraints;  ///< Of the step under way; kept between steps only for its memory.
     std::int64_t _step = 0;
 };

@@ -88,19 +88,20 @@ float Motion::Mass() const {
 }
 
 Vec3 Motion::CenterOfMass() {
-    AsActor();
+    AsBulletBody();
     return ObjectPlacement().ToWorld(_center);
 }
 
 Vec3 Motion::SpinFrom(Vec3 angularImpulse) {
     const Quat rotation = body.Owner().Rotation();
-    return rotation * (FromBullet(AsActor().getInvInertiaDiagLocal()) * (Math::Inverse(rotation) * angularImpulse));
+    const Vec3 inverseInertia = FromBullet(AsBulletBody().getInvInertiaDiagLocal());
+    return rotation * (inverseInertia * (Math::Inverse(rotation) * angularImpulse));
 }
 
 Vec3 Motion::NearestPoint(Vec3 to) {
     Space::Get().CatchUp();
     Gap nearest{.point = CenterOfMass()};
-    for (const Solid* solid : AsActor().solids) {
+    for (const Solid* solid : AsBulletBody().solids) {
         const Gap gap = solid->GapTo({to, to});
         if (gap.width < nearest.width) nearest = gap;
     }
@@ -118,7 +119,7 @@ void Motion::Remove(Solid& solid) {
 }
 
 void Motion::Reshape() {
-    _actor.reset();
+    _bulletBody.reset();
     _compound.reset();
     Rouse();
 }
@@ -151,12 +152,12 @@ Placement Motion::ObjectPlacement() const {
     return {body.Owner().Position(), body.Owner().Rotation()};
 }
 
-Actor& Motion::AsActor() {
-    if (!_actor) BuildActor();
-    return *_actor;
+BulletBody& Motion::AsBulletBody() {
+    if (!_bulletBody) BuildBulletBody();
+    return *_bulletBody;
 }
 
-void Motion::BuildActor() {
+void Motion::BuildBulletBody() {
     std::vector<Solid*> parts;
     for (Solid* solid : solids) {
         solid->Place();
@@ -186,10 +187,10 @@ void Motion::BuildActor() {
     const float leastInertiaPerKilogram = joints.empty() ? 0.001f : 0.02f;
     inertia.setMax(ToBullet(Vec3(Mass() * leastInertiaPerKilogram)));
 
-    _actor = std::make_unique<Actor>(shape, Mass(), std::move(parts));
-    _actor->setMassProps(Mass(), inertia);
-    _actor->setLinearFactor(FreeAxes(body._freezePosition));
-    _actor->setAngularFactor(FreeAxes(body._freezeRotation));
+    _bulletBody = std::make_unique<BulletBody>(shape, Mass(), std::move(parts));
+    _bulletBody->setMassProps(Mass(), inertia);
+    _bulletBody->setLinearFactor(FreeAxes(body._freezePosition));
+    _bulletBody->setAngularFactor(FreeAxes(body._freezeRotation));
 }
 
 btTransform Motion::ChildPlacement(const Solid& solid) const {
@@ -200,27 +201,27 @@ btTransform Motion::ChildPlacement(const Solid& solid) const {
 
 void Motion::BeginStep() {
     constexpr float Step = Time::FixedDelta;
-    Actor& actor = AsActor();
+    BulletBody& bulletBody = AsBulletBody();
     if (body.UsesGravity()) velocity += Gravity * Step;
-    velocity *= FromBullet(actor.getLinearFactor()) * Math::Clamp01(1 - body.Drag() * Step);
-    spin *= FromBullet(actor.getAngularFactor()) * Math::Clamp01(1 - body.AngularDrag() * Step);
+    velocity *= FromBullet(bulletBody.getLinearFactor()) * Math::Clamp01(1 - body.Drag() * Step);
+    spin *= FromBullet(bulletBody.getAngularFactor()) * Math::Clamp01(1 - body.AngularDrag() * Step);
     velocity = Math::ClampLength(velocity, FastestSpeed);
     spin = Math::ClampLength(spin, FastestSpin);
 
     for (int child = 0; _compound && child < _compound->getNumChildShapes(); ++child) {
-        _compound->updateChildTransform(child, ChildPlacement(*actor.solids[child]));
+        _compound->updateChildTransform(child, ChildPlacement(*bulletBody.solids[child]));
     }
     _start = _end = ObjectPlacement();
-    actor.setLinearVelocity(ToBullet(velocity));
-    actor.setAngularVelocity(ToBullet(spin));
-    actor.setCenterOfMassTransform(ToBullet(Placement{_start.ToWorld(_center), _start.rotation}));
-    Dynamics::Get().Bring(actor);
+    bulletBody.setLinearVelocity(ToBullet(velocity));
+    bulletBody.setAngularVelocity(ToBullet(spin));
+    bulletBody.setCenterOfMassTransform(ToBullet(Placement{_start.ToWorld(_center), _start.rotation}));
+    Dynamics::Get().Bring(bulletBody);
 }
 
 void Motion::SettleStep() {
-    const Placement mass = FromBullet(AsActor().getWorldTransform());
-    velocity = FromBullet(_actor->getLinearVelocity());
-    spin = FromBullet(_actor->getAngularVelocity());
+    const Placement mass = FromBullet(AsBulletBody().getWorldTransform());
+    velocity = FromBullet(_bulletBody->getLinearVelocity());
+    spin = FromBullet(_bulletBody->getAngularVelocity());
     if (!Math::IsFinite(mass.ToWorld(velocity + spin))) {
         Log::Error("{} was thrown out of all bounds, and is stopped", body.LogName());
         velocity = spin = Vec3(0);
@@ -248,11 +249,11 @@ void Motion::CloseJoints() {
 void Motion::StopAtWalls() {
     const Vec3 from = _start.ToWorld(_core), way = _end.ToWorld(_core) - from;
     const float length = Math::Length(way);
-    if (_actor->solids.empty() || length < _coreRadius / 2) return;
+    if (_bulletBody->solids.empty() || length < _coreRadius / 2) return;
 
     // A sphere a little smaller than the body leaves it just inside the wall, where the next step finds the contact.
     // The thin one is for a body that was that deep in already.
-    const Solid& own = *_actor->solids[0];
+    const Solid& own = *_bulletBody->solids[0];
     const float snug = std::max(_coreRadius * 0.8f, _coreRadius - 0.02f), thin = _coreRadius * 0.2f;
     const Capsule start{from, from, snug};
     bool needsThin = !IsShortBeside(length, snug - thin);

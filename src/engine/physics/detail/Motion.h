@@ -48,8 +48,8 @@ public:
     void AnswerMove();
 
     // A fixed step, in order.
-    Actor& AsActor();
-    bool HasActor() const { return _actor != nullptr; }
+    BulletBody& AsBulletBody();
+    bool HasBulletBody() const { return _bulletBody != nullptr; }
     void BeginStep();
     /// Takes the solver's result, and mends what the solver gets wrong: stretched joints and skipped walls.
     void SettleStep();
@@ -75,7 +75,7 @@ public:
 
 private:
     Placement ObjectPlacement() const;
-    void BuildActor();
+    void BuildBulletBody();
     btTransform ChildPlacement(const Solid& solid) const;
     void CloseJoints();
     void StopAtWalls();
@@ -85,7 +85,7 @@ private:
     bool CollectCalm(std::vector<Motion*>& joined);
 
     std::unique_ptr<btCompoundShape> _compound;
-    std::unique_ptr<Actor> _actor;
+    std::unique_ptr<BulletBody> _bulletBody;
     Vec3 _center{0};        ///< Of mass, seen from the object.
     Vec3 _core{0};          ///< The middle of its first solid, seen from the object.
     float _coreRadius = 0;  ///< Of a sphere there that the solid holds.

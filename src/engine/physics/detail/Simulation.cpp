@@ -122,7 +122,7 @@ void Simulation::WakeNeighbours(Motion& motion) {
         if (Motion* other = motion.Across(*joint)) other->Rouse();
     }
 
-    const std::vector<Solid*>& parts = motion.AsActor().solids;
+    const std::vector<Solid*>& parts = motion.AsBulletBody().solids;
     if (parts.empty()) return;
 
     Space& space = Space::Get();
@@ -168,8 +168,8 @@ void Simulation::FindNearby(Motion& first) {
         }
     }
 
-    // One whose actor is yet to be built has its solids placed when it is, and looks for itself.
-    std::erase_if(_group, [&](const Motion* motion) { return motion != &first && !motion->HasActor(); });
+    // One whose Bullet body is yet to be built has its solids placed when it is, and looks for itself.
+    std::erase_if(_group, [&](const Motion* motion) { return motion != &first && !motion->HasBulletBody(); });
     _groupAreas.clear();
     Bounds all;
     LayerMask meets;
@@ -178,12 +178,12 @@ void Simulation::FindNearby(Motion& first) {
         motion->nearbySolids.clear();
         motion->nearbyClusters.clear();
         Bounds bounds;
-        for (const Solid* part : motion->AsActor().solids) bounds.Include(part->bounds);
+        for (const Solid* part : motion->AsBulletBody().solids) bounds.Include(part->bounds);
         _groupAreas.push_back(Grown(bounds, Nearby));
-        if (motion->AsActor().solids.empty()) continue;
+        if (motion->AsBulletBody().solids.empty()) continue;
 
         all.Include(_groupAreas.back());
-        meets = meets | motion->AsActor().solids[0]->meets;
+        meets = meets | motion->AsBulletBody().solids[0]->meets;
     }
     if (all.IsEmpty()) return;
 
@@ -199,9 +199,9 @@ void Simulation::FindNearby(Motion& first) {
     });
     for (std::size_t index = 0; index < _group.size(); ++index) {
         Motion& motion = *_group[index];
-        if (motion.AsActor().solids.empty()) continue;
+        if (motion.AsBulletBody().solids.empty()) continue;
 
-        const Solid& first = *motion.AsActor().solids[0];
+        const Solid& first = *motion.AsBulletBody().solids[0];
         const LayerMask own = first.meets;
         const Area area{_groupAreas[index]};
         for (const auto& [solid, cluster] : _nearby) {

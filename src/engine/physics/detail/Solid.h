@@ -11,7 +11,7 @@ class ColliderGroup;
 
 namespace Engine::Physics {
 
-class Actor;
+class BulletBody;
 class Cluster;
 class Motion;
 
@@ -73,9 +73,9 @@ public:
     Placement placement;           ///< Of the shape.
     LayerMask meets;
     Motion* motion = nullptr;
-    Cluster* family = nullptr;       ///< The group above it, whether or not it hides in it just now.
-    std::unique_ptr<Actor> standIn;  ///< What moving bodies collide with, as long as this does not move like them.
-    Bounds changed;                  ///< Everywhere it has been since the last step, if it has moved or changed.
+    Cluster* family = nullptr;            ///< The group above it, whether or not it hides in it just now.
+    std::unique_ptr<BulletBody> standIn;  ///< What moving bodies collide with, as long as this does not move like them.
+    Bounds changed;                       ///< Everywhere it has been since the last step, if it has moved or changed.
 
 private:
     void Unbind();

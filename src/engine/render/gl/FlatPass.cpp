@@ -65,8 +65,8 @@ void SetClip(const std::optional<Rect>& clip, const Destination& destination) {
 
 }  // namespace
 
-FlatPass::FlatPass(Store& store)
-    : _store(store),
+FlatPass::FlatPass(CardCopies& copies)
+    : _copies(copies),
       _plain("#define TEXTURED false\n", VertexShader, FragmentShader),
       _textured("#define TEXTURED true\n", VertexShader, FragmentShader),
       _cover("", CoverVertexShader, CoverFragmentShader),
@@ -80,7 +80,7 @@ void FlatPass::Draw(const DrawList& list, const Destination& destination) {
     Begin(list, destination);
     glEnable(GL_BLEND);
     for (const DrawList::Batch& batch : list.Batches()) {
-        if (batch.texture) _store.Bind(*batch.texture);
+        if (batch.texture) _copies.Bind(*batch.texture);
         glUseProgram(batch.texture ? _textured : _plain);
         SetClip(batch.clip, destination);
         _geometry.Draw(batch.firstIndex, batch.indexCount);

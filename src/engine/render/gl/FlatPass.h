@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
-#include "engine/render/gl/Store.h"
+#include "engine/render/gl/CardCopies.h"
 
 namespace Engine::Gl {
 
 /// Draws in screen pixels, over whatever is there.
 class FlatPass {
 public:
-    explicit FlatPass(Store& store);
+    explicit FlatPass(CardCopies& copies);
 
     void Draw(const DrawList& list, const Destination& destination);
     /// Replaces all of the destination by a texture.
@@ -17,7 +17,7 @@ public:
 private:
     void Begin(const DrawList& list, const Destination& destination);
 
-    Store& _store;
+    CardCopies& _copies;
     Program _plain, _textured, _cover;
     Geometry _geometry;
     VertexArrayName _noVertices;

@@ -45,9 +45,9 @@ private:
     void DrawView(DrawQueue& queue, const Stage& stage, const View& view, const Quality::Settings& quality,
                   Drawing& drawing);
 
-    Store _store;
-    WorldPass _world{_store};
-    FlatPass _flat{_store};
+    CardCopies _copies;
+    WorldPass _world{_copies};
+    FlatPass _flat{_copies};
     std::optional<ShadowMap> _shadowMap;
     std::optional<Surface> _offscreen, _intermediate;
     DrawQueue _queue;
@@ -110,7 +110,7 @@ void Device::DrawScreen(const Destination& destination) {
     const auto drawn = std::ranges::stable_partition(cameras.begin(), onScreen.begin(), shown);
     DrawCameras(onScreen, {cameras.begin(), drawn.begin()}, destination);
     _flat.Draw(_sheets, destination);
-    _store.FreeOrphans();
+    _copies.FreeOrphans();
 }
 
 const Surface& Device::DrawOffscreen() {
@@ -135,7 +135,7 @@ Image Device::Photograph(const Stage& stage, const View& view, Size size, bool s
 
 void Device::DrawTargets(std::span<Camera* const> cameras) {
     for (const Camera* camera : cameras) {
-        const Surface& surface = _store.SurfaceOf(*camera->Target(), Quality::Current().antiAliasing);
+        const Surface& surface = _copies.SurfaceOf(*camera->Target(), Quality::Current().antiAliasing);
         Drawing drawing{surface.Target()};
         DrawCamera(*camera, drawing);
         surface.Resolve();
@@ -177,7 +177,7 @@ void Device::DrawView(DrawQueue& queue, const Stage& stage, const View& view, co
     const bool hasShadows = view.shadows && quality.shadowMapSize > 0;
     if (hasShadows && !std::exchange(drawing.shadowsAreCast, true)) {
         if (!_shadowMap || _shadowMap->Resolution() != quality.shadowMapSize) {
-            _shadowMap.emplace(_store, quality.shadowMapSize);
+            _shadowMap.emplace(_copies, quality.shadowMapSize);
         }
         _shadowMap->Update(queue, stage.lighting);
     }

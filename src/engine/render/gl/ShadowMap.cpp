@@ -45,8 +45,8 @@ ShadowMap::Layer::Layer(int size) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
 }
 
-ShadowMap::ShadowMap(Store& store, int size)
-    : _store(store), _size(size), _program("", VertexShader, FragmentShader), _still(size), _current(size) {}
+ShadowMap::ShadowMap(CardCopies& copies, int size)
+    : _copies(copies), _size(size), _program("", VertexShader, FragmentShader), _still(size), _current(size) {}
 
 void ShadowMap::Update(const DrawQueue& queue, const Lighting& lighting) {
     const float radius = std::max(lighting.shadowRadius, 0.01f);
@@ -100,7 +100,7 @@ void ShadowMap::DrawCasters(std::span<const DrawQueue::Item> casters, const Laye
         const Mat4 transform = _worldToClip * caster.transform;
         glUniformMatrix4fv(objectToClip, 1, GL_FALSE, &transform[0][0]);
         SetFacing(caster, false);
-        _store.Draw(caster);
+        _copies.Draw(caster);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);

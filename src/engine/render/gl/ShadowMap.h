@@ -3,7 +3,7 @@
 #include <bitset>
 
 #include "engine/render/Environment.h"
-#include "engine/render/gl/Store.h"
+#include "engine/render/gl/CardCopies.h"
 
 namespace Engine::Gl {
 
@@ -11,7 +11,7 @@ namespace Engine::Gl {
 /// from that the tiles which moving things touched, and draws them anew.
 class ShadowMap {
 public:
-    ShadowMap(Store& store, int size);
+    ShadowMap(CardCopies& copies, int size);
 
     void Update(const DrawQueue& queue, const Lighting& lighting);
 
@@ -38,7 +38,7 @@ private:
     void MarkTouched(const Bounds& box);
     void MendTouchedTiles();
 
-    Store& _store;
+    CardCopies& _copies;
     int _size;
     Program _program;
     Layer _still, _current;

@@ -59,15 +59,15 @@ WorldPass::Shader::Shader(const Features& features)
     glUniform1i(program.Uniform("shadowMap"), ShadowMapUnit);
 }
 
-WorldPass::WorldPass(Store& store)
-    : _store(store), _sky(WorldShaders::Shared, WorldShaders::SkyVertex, WorldShaders::SkyFragment) {}
+WorldPass::WorldPass(CardCopies& copies)
+    : _copies(copies), _sky(WorldShaders::Shared, WorldShaders::SkyVertex, WorldShaders::SkyFragment) {}
 
 void WorldPass::Draw(const DrawQueue& queue, const Lighting& lighting, const Shadows& shadows,
                      const Destination& destination) {
     const View& view = queue.Viewpoint();
     destination.Bind();
     Share(view, lighting, shadows, destination);
-    _store.SetLoose(queue.Loose());
+    _copies.SetLoose(queue.Loose());
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -127,14 +127,14 @@ void WorldPass::DrawItem(const DrawQueue::Item& item, int shadowTaps, const Dest
                             .fogged = material.fog ? 1.0f : 0.0f,
                             .covers = material.blend == Blend::Additive ? 0.0f : 1.0f};
 
-    if (item.texture) _store.Bind(*item.texture);
+    if (item.texture) _copies.Bind(*item.texture);
     Shader& shader = _shaders.try_emplace(features, features).first->second;
     glUseProgram(shader.program);
     if (std::exchange(shader.instance, instance) != instance) {
         glUniform4fv(shader.location, sizeof instance / sizeof(Vec4), reinterpret_cast<const float*>(&instance));
     }
     SetFacing(item, destination.topRowFirst);
-    _store.Draw(item);
+    _copies.Draw(item);
 }
 
 void WorldPass::DrawSky() {

@@ -13,7 +13,7 @@ public:
         int taps = 0;
     };
 
-    explicit WorldPass(Store& store);
+    explicit WorldPass(CardCopies& copies);
 
     void Draw(const DrawQueue& queue, const Lighting& lighting, const Shadows& shadows, const Destination& destination);
 
@@ -49,7 +49,7 @@ private:
     void DrawItem(const DrawQueue::Item& item, int shadowTaps, const Destination& destination);
     void DrawSky();
 
-    Store& _store;
+    CardCopies& _copies;
     BufferName _shared;
     std::map<Features, Shader> _shaders;
     Program _sky;

@@ -11,14 +11,10 @@
 #include "match/bots/combat/GunScript.h"
 #include "match/bots/combat/RotateToAimGunScript.h"
 #include "match/bots/ragdoll/RagdollManager.h"
+#include "match/kills/KillCredit.h"
 #include "match/modes/AIManager.h"
 #include "match/modes/DamageData.h"
-#include "match/modes/EventHandler.h"
-#include "match/modes/GameManagerMultiPlayer.h"
-#include "match/modes/KillFeedManager.h"
 #include "match/modes/MultiPlayerGameData.h"
-#include "match/room/QMNetwork.h"
-#include "player/inventory/WeaponID.h"
 
 using namespace Engine;
 
@@ -76,7 +72,7 @@ bool HealthScript::Damage(const DamageData& record) {
     _headShot = record.IsHeadShot();
     DeathCheck();
     if (agent->Actor()) agent->Actor()->IsAlive = false;
-    if (record.SourceActor) CreditKill(record);
+    KillCredit::BotKilled(record, *agent);
     return true;
 }
 
@@ -169,30 +165,6 @@ void HealthScript::KillAI() {
 
     AIManager* manager = AIManager::Instance();
     if (auto* agent = Find<AIAgent>(); agent && manager) manager->OnBotDeath(*agent);
-}
-
-void HealthScript::CreditKill(const DamageData& record) {
-    const MultiPlayer& killer = *record.SourceActor;
-    const AIAgent& victim = *_myAIBaseScript->Agent();
-    const auto report = [&](const std::string& killerCountryCode) {
-        if (KillFeedManager* feed = KillFeedManager::Instance())
-            feed->SendKillMessageEvent(killer.Name, victim.ShownName(), record.GunId.Get(), killer.Team, victim.AITeam,
-                                       record.IsHeadShot(), killerCountryCode, victim.AICountryCode);
-    };
-    if (!killer.IsRealPlayer) {
-        if (AIManager* manager = AIManager::Instance()) manager->SetBotKill(killer.Name);
-        return report(killer.CountryCode);
-    }
-    if (record.From != QMNetwork::NickName()) return;
-
-    PlayerExtensions::PostKill(QMNetwork::LocalPlayer(), 1);
-    report(QMNetwork::LocalPlayer().CountryCode());
-    if (GameManagerMultiPlayer* match = GameManagerMultiPlayer::Instance())
-        match->SetPoint(1, GameMode::TDM, killer.Team);
-    EventHandler::FireLocalKillEvent({.Killer = QMNetwork::NickName(),
-                                      .Killed = _myAIBaseScript->Agent()->ShownName(),
-                                      .KillMethod = record.GunId ? record.GunId->GetDisplayName() : "",
-                                      .ByHeadshot = record.IsHeadShot()});
 }
 
 }  // namespace Ostrel

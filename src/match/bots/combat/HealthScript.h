@@ -60,7 +60,6 @@ private:
     void ReduceHealthAndShields(float amount);
     void DeathCheck();
     void KillAI();
-    void CreditKill(const DamageData& record);
 
     float _health = 100;
     float _shields = 25;  ///< While it holds, the bot dares to fire from cover.

@@ -1,4 +1,4 @@
-#include "match/modes/KillNotifierData.h"
+#include "match/kills/KillNotifierData.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/canvas/Sprite.h"

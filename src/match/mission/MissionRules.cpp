@@ -1,4 +1,4 @@
-#include "match/modes/MissionRules.h"
+#include "match/mission/MissionRules.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "match/modes/KillStreakManager.h"
+#include "match/kills/KillStreakManager.h"
 
 #include "engine/core/Time.h"
 #include "match/room/QMNetwork.h"

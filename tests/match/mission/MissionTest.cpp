@@ -3,7 +3,7 @@
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/input/Input.h"
 #include "framework/core/utilities/BigNumberFormatter.h"
-#include "match/modes/GameManager.h"
+#include "match/mission/GameManager.h"
 #include "match/modes/GameRuntime.h"
 #include "player/controller/FPController.h"
 #include "player/controller/IHealth.h"

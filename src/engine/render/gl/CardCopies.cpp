@@ -1,4 +1,4 @@
-#include "engine/render/gl/Store.h"
+#include "engine/render/gl/CardCopies.h"
 
 namespace Engine::Gl {
 namespace {
@@ -44,7 +44,7 @@ void UploadArea(GLuint name, const Texture& texture, const Rect& area) {
 
 }  // namespace
 
-void Store::Bind(const Texture& texture) {
+void CardCopies::Bind(const Texture& texture) {
     StoredTexture& stored = _textures[{texture.Identity(), &texture}];
     if (stored.surface) return glBindTexture(GL_TEXTURE_2D, stored.surface->Pixels());
 
@@ -61,15 +61,15 @@ void Store::Bind(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, stored.name);
 }
 
-Surface& Store::SurfaceOf(const Texture& target, bool antiAliased) {
+Surface& CardCopies::SurfaceOf(const Texture& target, bool antiAliased) {
     return Provide(_textures[{target.Identity(), &target}].surface, Size(target.Size()), antiAliased);
 }
 
-void Store::SetLoose(const Mesh& loose) {
+void CardCopies::SetLoose(const Mesh& loose) {
     if (!loose.IsEmpty()) _loose.Fill(loose, GL_STREAM_DRAW);
 }
 
-void Store::Draw(const DrawQueue::Item& item) {
+void CardCopies::Draw(const DrawQueue::Item& item) {
     if (!item.mesh) return _loose.Draw(item.firstIndex, item.indexCount);
 
     const auto [stored, isNew] = _meshes.try_emplace({item.owner->Identity(), item.mesh});
@@ -77,23 +77,23 @@ void Store::Draw(const DrawQueue::Item& item) {
     stored->second.Draw(item.firstIndex, item.indexCount);
 }
 
-void Store::FreeOrphans() {
+void CardCopies::FreeOrphans() {
     const auto isOrphan = [](const auto& entry) { return !entry.first.owner.IsAlive(); };
     std::erase_if(_textures, isOrphan);
     std::erase_if(_meshes, isOrphan);
 }
 
-Store::StoredMesh::StoredMesh()
+CardCopies::StoredMesh::StoredMesh()
     : Geometry(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
                                 {3, GL_FLOAT, offsetof(Vertex, normal)},
                                 {2, GL_FLOAT, offsetof(Vertex, uv)},
                                 {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}}) {}
 
-void Store::StoredMesh::Fill(const Mesh& mesh, GLenum usage) {
+void CardCopies::StoredMesh::Fill(const Mesh& mesh, GLenum usage) {
     Geometry::Fill(std::as_bytes(std::span(mesh.vertices)), mesh.indices, usage);
 }
 
-bool Store::Key::operator<(const Key& other) const {
+bool CardCopies::Key::operator<(const Key& other) const {
     return std::tie(owner.slot, owner.generation, address) <
            std::tie(other.owner.slot, other.owner.generation, other.address);
 }

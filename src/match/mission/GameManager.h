@@ -6,7 +6,7 @@
 #include "framework/audio/AudioClipInfo.h"
 #include "framework/core/Singleton.h"
 #include "match/bots/brain/BaseScript.h"
-#include "match/modes/MissionRules.h"
+#include "match/mission/MissionRules.h"
 
 class RegionData;
 class WeaponData;

@@ -8,7 +8,7 @@
 namespace Engine::Gl {
 
 /// The graphics card's copies of textures and meshes: made at first use, and freed after their originals.
-class Store {
+class CardCopies {
 public:
     /// Binds a texture, brought up to date. One with no pixels is clear.
     void Bind(const Texture& texture);

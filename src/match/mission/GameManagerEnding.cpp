@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "framework/app/App.h"
-#include "match/modes/GameManager.h"
+#include "match/mission/GameManager.h"
 #include "player/controller/FPController.h"
 #include "progression/profile/ProfileData.h"
 #include "progression/talents/TalenetManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/Singleton.h"
-#include "match/modes/KillFeed.h"
+#include "match/kills/KillFeed.h"
 #include "match/room/PropertyTable.h"
 
 /// Turns each kill and each join of a team match into a line at the top of the feed.

@@ -1,4 +1,4 @@
-#include "match/modes/GameManager.h"
+#include "match/mission/GameManager.h"
 
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"

@@ -1,4 +1,4 @@
-#include "match/modes/GameManager.h"
+#include "match/mission/GameManager.h"
 #include "player/inventory/SimpleInventoryMobile.h"
 #include "player/inventory/WeaponID.h"
 #include "progression/daily/DailyBonus.h"

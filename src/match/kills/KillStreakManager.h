@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "framework/core/Singleton.h"
-#include "match/modes/KillNotifierData.h"
+#include "match/kills/KillNotifierData.h"
 
 /// Counts the local player's kills in a row, adds the streaks to the player's properties, and shows their
 /// announcements one at a time.

@@ -18,7 +18,7 @@ struct EnemySpawnPack {
     std::vector<Engine::Ref<Engine::Object>> _spawnPacks;
 };
 
-/// How a mission level grows with its number, from 1, and what it pays.
+/// How a mission level grows with its number, from 1: its enemies, its time and their health.
 struct MissionRules {
     int baseEnemies = 5;
     float timeBase = 300, timePerEnemy = 30;  ///< Seconds.

@@ -1,4 +1,4 @@
-#include "match/modes/KillFeedManager.h"
+#include "match/kills/KillFeedManager.h"
 
 #include "player/inventory/WeaponID.h"
 #include "screens/hud/UIKillFeedItem.h"
