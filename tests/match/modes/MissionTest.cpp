@@ -3,6 +3,7 @@
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/input/Input.h"
 #include "framework/core/utilities/BigNumberFormatter.h"
+#include "framework/ui/UIQuestionPopup.h"
 #include "match/modes/GameManager.h"
 #include "match/modes/GameRuntime.h"
 #include "player/controller/FPController.h"
@@ -11,6 +12,7 @@
 #include "progression/profile/ProfileData.h"
 #include "progression/talents/TalenetManager.h"
 #include "screens/hud/UIOptions.h"
+#include "screens/hud/UIPause.h"
 #include "screens/menu/UITopBar.h"
 #include "screens/results/UIContinueScreen.h"
 #include "screens/results/UIEndScreen.h"
@@ -164,6 +166,30 @@ TEST_F(Mission, PausingFreezesTheClockAndThePlayer) {
     mission.ResumeGame();
     RunSeconds(3.1);
     EXPECT_EQ(mission.TimeLeft(), left - 3);
+}
+
+TEST_F(Mission, ThePauseAsksBeforeItLeavesForTheMenuAndStayingComesBackToIt) {
+    GameManager& mission = Begin();
+    mission.PauseGame();
+    auto& pause = *Scene::Find<UIPause>();
+    auto& question = *Scene::Find<QMFramework::UIQuestionPopup>(Inactive::Include);
+
+    pause.OnMainMenu();
+    RunSeconds(1);
+    EXPECT_TRUE(question.Showing());
+    EXPECT_FALSE(pause.Owner().IsActive());
+    question.OnNo();
+    RunSeconds(1);
+    EXPECT_FALSE(question.Showing());
+    EXPECT_TRUE(pause.Owner().IsActive()) << "staying goes back to the pause";
+    EXPECT_EQ(mission.GetGameState(), GameState::PAUSED);
+    EXPECT_NE(App::State(), QMFramework::AppState::Menus);
+
+    pause.OnMainMenu();
+    RunSeconds(0.5);
+    question.OnYes();
+    EXPECT_EQ(App::State(), QMFramework::AppState::Menus) << "on its way to the campaign's map";
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(Mission, EnemiesSpawnOnlyWhereNoCharacterIsNearAndAtMostThreeAtOnce) {
