@@ -1,7 +1,10 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/UIGroup.h"
+#include "engine/canvas/UIRect.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "framework/core/utilities/BigNumberFormatter.h"
 #include "framework/ui/UIQuestionPopup.h"
 #include "match/modes/GameManager.h"
@@ -101,6 +104,17 @@ TEST_F(Mission, TheEndScreenFliesTheCoinTalentsBonusIntoTheTotal) {
     EXPECT_FALSE(screen.FindDescendant("TalentBonus")->IsActive()) << "it has landed";
     EXPECT_EQ(screen.FindDescendant("TotalValue")->Require<Label>().Text(),
               QMFramework::IntFormattingExtension::FormattedString(mission.Reward() + mission.TalentReward()));
+
+    // With its talent line the card is at its tallest, and it still stands clear of the screen's edges when wide.
+    constexpr float Margin = 24;  // Reference pixels.
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2560, 1080}}) {
+        Screen::SetSize(width, height);
+        RunFrames(2);
+        const Rect card = screen.FindDescendant("Panel")->Require<UIRect>().ScreenBounds();
+        const float margin = Margin * Canvas::ScaleFactor();
+        EXPECT_GE(card.min.y, margin) << width << "x" << height;
+        EXPECT_LE(card.Max().y, height - margin) << width << "x" << height;
+    }
 }
 
 TEST_F(Mission, TheEndScreenShowsItsTotalAfterItsLinesAndClearsTheCardBeforeWhatFollows) {
