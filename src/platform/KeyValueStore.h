@@ -5,6 +5,10 @@
 
 /// Small values that last from run to run, in one file of the data folder. A key holds one value; reading it as another
 /// kind gives the fallback.
+///
+/// A file that does not parse, or is far too large, is set aside as damaged and a new store begins. One that is there
+/// and cannot be opened or read is no damage: the store holds its writes and reads it again after a pause that grows,
+/// and then what the file holds stands beside the keys that only this run set.
 namespace Platform::KeyValueStore {
 
 bool Has(std::string_view key);
@@ -17,7 +21,7 @@ void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void Remove(std::string_view key);
 
-/// Writes the file if anything changed. A failure is logged, and the next flush tries again.
+/// Writes the file if anything changed, unless it cannot be read. A failure is logged, and the next flush tries again.
 void Flush();
 
 }  // namespace Platform::KeyValueStore

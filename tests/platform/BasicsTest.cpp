@@ -1,4 +1,5 @@
 #include "engine/core/Calendar.h"
+#include "engine/core/Time.h"
 #include "platform/Crypto.h"
 #include "platform/Device.h"
 #include "platform/Disk.h"
@@ -30,16 +31,76 @@ TEST(KeyValueStore, KeepsWhatWasFlushedAndItsKind) {
     EXPECT_FALSE(KeyValueStore::Has("removed") || KeyValueStore::Has("unflushed"));
 }
 
-TEST(KeyValueStore, SetsADamagedFileAside) {
-    Disk::Write(Home::DataFolder() / "values.json", "{\"int\": 3,");
-    const Testing::LogCapture log;
-    EXPECT_FALSE(KeyValueStore::Has("int"));
-    KeyValueStore::SetInt("int", 4);
-    KeyValueStore::Flush();
+namespace {
 
+std::filesystem::path StoreFile() {
+    return Home::DataFolder() / "values.json";
+}
+
+/// What lies beside the store under a name that begins with its own and goes on with ".damaged-".
+std::vector<std::filesystem::path> StoreKeptAside() {
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(Home::DataFolder()))
+        if (entry.path().filename().string().starts_with("values.json.damaged-")) kept.push_back(entry.path());
+    return kept;
+}
+
+}  // namespace
+
+// Only what is there and reads as no store is damage; the next write begins a new one.
+TEST(KeyValueStore, SetsADamagedFileAside) {
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+    } cases[] = {
+        {"cut short", [] { Disk::Write(StoreFile(), "{\"int\": 3,"); }},
+        {"no object", [] { Disk::Write(StoreFile(), "[3]"); }},
+        {"too large", [] { Disk::Write(StoreFile(), "{\"int\": 3}" + std::string(1 << 20, ' ')); }},
+        {"a folder", [] { std::filesystem::create_directories(StoreFile() / "inside"); }},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        Home::Set(Testing::TempFolder() / name);
+        damage();
+        Testing::Launch([] {
+            const Testing::LogCapture log;
+            EXPECT_FALSE(KeyValueStore::Has("int"));
+            KeyValueStore::SetInt("int", 4);
+            KeyValueStore::Flush();
+            EXPECT_EQ(log.warnings.size(), 1u);
+            EXPECT_THAT(log.errors, testing::IsEmpty());
+        });
+        EXPECT_EQ(StoreKeptAside().size(), 1u);
+        EXPECT_EQ(Disk::Read(StoreFile()), "{\n  \"int\": 4\n}\n");
+    }
+}
+
+// A file in reach of nobody, here a link that leads to itself, is not damage. It was set aside, and then an empty store
+// was written in its place.
+TEST(KeyValueStore, AFileThatCannotBeOpenedIsLeftAsItIsAndHoldsTheWritesUntilItReadsAgain) {
+    const std::filesystem::path aside = Testing::TempFolder() / "aside.json";
+    Disk::Write(aside, R"({"kept": 3, "shared": 1})");
+    std::filesystem::create_symlink(StoreFile().filename(), StoreFile());
+
+    const Testing::LogCapture log;
+    EXPECT_FALSE(KeyValueStore::Has("kept"));
+    KeyValueStore::SetInt("shared", 2);
+    KeyValueStore::SetInt("added", 4);
+    KeyValueStore::Flush();
+    EXPECT_TRUE(std::filesystem::is_symlink(StoreFile()));
+    EXPECT_THAT(StoreKeptAside(), testing::IsEmpty());
     EXPECT_EQ(log.warnings.size(), 1u);
     EXPECT_THAT(log.errors, testing::IsEmpty());
-    EXPECT_EQ(Disk::Read(Home::DataFolder() / "values.json.damaged"), "{\"int\": 3,");
+
+    std::filesystem::remove(StoreFile());
+    std::filesystem::rename(aside, StoreFile());
+    EXPECT_FALSE(KeyValueStore::Has("kept")) << "read again after a pause, not at every use";
+    for (int frame = 0; frame < 700 && !KeyValueStore::Has("kept"); ++frame) Engine::Time::BeginFrame(0.1);
+    EXPECT_EQ(KeyValueStore::GetInt("kept"), 3);
+    EXPECT_EQ(KeyValueStore::GetInt("shared"), 1) << "what the file holds stands";
+    KeyValueStore::Flush();
+    EXPECT_EQ(Disk::Read(StoreFile()), "{\n  \"kept\": 3,\n  \"shared\": 1,\n  \"added\": 4\n}\n");
+    EXPECT_EQ(log.warnings.size(), 1u) << "told once";
 }
 
 TEST(Disk, AWriteThatCannotTakeThePlaceOfTheFileLeavesNoTemporaryFileBehind) {

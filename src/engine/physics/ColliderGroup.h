@@ -13,7 +13,7 @@ class Cluster;
 ///
 /// It takes the colliders below this object, not those on it. They set off no triggers and never collide with each
 /// other. While a rigid body moves one of them, as in a ragdoll, that one may leave the sphere, and it passes through
-/// those that the bodies of other groups move.
+/// every collider of another group, whether a body moves it or not.
 class ColliderGroup : public Component {
 public:
     static void Describe(Type<ColliderGroup>& type);

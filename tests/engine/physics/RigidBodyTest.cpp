@@ -140,24 +140,61 @@ TEST(RigidBody, SleepsOnWhenWhatItPassesThroughMovesOrLeaves) {
     EXPECT_TRUE(crate.IsSleeping());
 }
 
+namespace {
+
+/// A group whose one part a rigid body moves, as in a ragdoll: with `body` "isKinematic", a live one's bone.
+RigidBody& GroupPart(Vec3 position, std::string_view body = "") {
+    return Spawn(fmt::format(R"({{"position": [{}, {}, {}], "components": {{"ColliderGroup": {{}}}},
+        "children": [{{"position": [0, 0.5, 0], "components": {{"BoxCollider": {{}}, "RigidBody": {{{}}}}}}}]}})",
+                             position.x, position.y, position.z, body))
+        .Children()[0]
+        ->Require<RigidBody>();
+}
+
+}  // namespace
+
 TEST(ColliderGroup, ItsRagdollPassesThroughAnothersWhichSleepsOnWhenItGoes) {
     Floor();
-    const auto ragdoll = [](Vec3 position) -> Object& {
-        return Spawn(fmt::format(R"({{"position": [{}, {}, {}], "components": {{"ColliderGroup": {{}}}},
-            "children": [{{"position": [0, 0.5, 0], "components": {{"BoxCollider": {{}}, "RigidBody": {{}}}}}}]}})",
-                                 position.x, position.y, position.z));
-    };
-    const Object& lower = ragdoll(Vec3(0));
-    Object& upper = ragdoll({0.3f, 2, 0});
-    const RigidBody& resting = lower.Children()[0]->Require<RigidBody>();
-    const RigidBody& falling = upper.Children()[0]->Require<RigidBody>();
+    const RigidBody& resting = GroupPart(Vec3(0));
+    const RigidBody& falling = GroupPart({0.3f, 2, 0});
+    // A live one's bone, which the falling part would land on.
+    const RigidBody& bone = GroupPart({0.3f, 0.6f, 0}, R"("isKinematic": true)");
+    Object& upper = *falling.Owner().Parent();
     ASSERT_TRUE(ComesToRest(falling) && ComesToRest(resting));
     EXPECT_THAT(falling.Owner().Position(), IsNear(Vec3(0.3f, 0.5f, 0), 0.03f));
     EXPECT_THAT(resting.Owner().Position(), IsNear(Vec3(0, 0.5f, 0), 0.03f));
+    EXPECT_THAT(bone.Owner().Position(), IsNear(Vec3(0.3f, 1.1f, 0), 1e-4f));
 
     Destroy(upper);
     RunSeconds(Time::FixedDelta * 2);
     EXPECT_TRUE(resting.IsSleeping());
+}
+
+TEST(ColliderGroup, BeyondTwoAwakeRagdollsTheLongestAwakeThatHasComeDownSleepsWhereItLies) {
+    Floor();
+    // Held back by their drag, they sink at 0.8 m/s for seconds: too fast to count as calm, too slow to be falling.
+    const auto sinking = [](float x) -> RigidBody& { return GroupPart({x, 6, 0}, R"("drag": 10)"); };
+    const RigidBody& falling = GroupPart({-4, 40, 0});
+    RigidBody& first = sinking(0);
+    const RigidBody& second = sinking(2);
+
+    RunSeconds(0.9);
+    EXPECT_FALSE(falling.IsSleeping() || first.IsSleeping() || second.IsSleeping());
+    RunSeconds(0.3);
+    EXPECT_TRUE(first.IsSleeping());
+    EXPECT_FALSE(falling.IsSleeping() || second.IsSleeping());
+    const Vec3 left = first.Owner().Position();
+    EXPECT_GT(left.y, 5);
+    RunSeconds(0.5);
+    EXPECT_EQ(first.Owner().Position(), left);
+
+    // A hit wakes it, and the budget takes the next in line instead.
+    first.AddForce({0, 0, 2}, ForceMode::VelocityChange);
+    RunSeconds(0.3);
+    EXPECT_TRUE(!first.IsSleeping() && second.IsSleeping() && !falling.IsSleeping());
+    EXPECT_GT(first.Owner().Position().z, 0.1f);
+    ASSERT_TRUE(ComesToRest(falling));
+    EXPECT_NEAR(falling.Owner().Position().y, 0.5f, 0.03f);
 }
 
 TEST(RigidBody, HitsAThinWallOrABoneAtAnySpeed) {

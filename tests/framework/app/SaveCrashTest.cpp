@@ -10,6 +10,8 @@
 
 #include "platform/Disk.h"
 #include "platform/Home.h"
+#include "platform/Network.h"
+#include "progression/Career.h"
 #include "progression/profile/ProfileData.h"
 #include "support/Boot.h"
 
@@ -19,18 +21,25 @@ using namespace Testing;
 
 namespace {
 
+/// What a launch found when it booted.
+struct Found {
+    std::optional<int> coins;  ///< None for a new game.
+    bool cloudCopyUnread = false;
+};
+
 /// A launch of the game in a process of its own that the test can kill at any moment. It boots on the test's home and
 /// then saves generation after generation, each its coins, and tells each one once it is written.
 class SavingLaunch {
 public:
-    SavingLaunch() {
+    /// `offline`: without the network.
+    explicit SavingLaunch(bool offline) {
         int ends[2];
         EXPECT_EQ(pipe(ends), 0);
         std::fflush(nullptr);
         _process = fork();
         if (_process == 0) {
             close(ends[0]);
-            Run(ends[1]);
+            Run(ends[1], offline);
         }
         close(ends[1]);
         _from = ends[0];
@@ -42,11 +51,10 @@ public:
         close(_from);
     }
 
-    /// The generation it found at its start: none for a new game.
-    std::optional<int> Booted() {
-        const std::optional<int> told = Next();
-        EXPECT_TRUE(told) << "the launch ended before it had booted";
-        return told && *told >= 0 ? told : std::nullopt;
+    Found Booted() {
+        const std::optional<int> coins = Next(), unread = Next();
+        EXPECT_TRUE(unread) << "the launch ended before it had booted";
+        return {coins && *coins >= 0 ? coins : std::nullopt, unread.value_or(0) != 0};
     }
 
     /// Waits until it tells that it has written a generation, and gives that.
@@ -69,10 +77,12 @@ public:
     }
 
 private:
-    [[noreturn]] static void Run(int to) {
+    [[noreturn]] static void Run(int to, bool offline) {
+        if (offline) Platform::Network::SetReachability(Platform::Network::Reachability::None);
         BootApp();
         const int found = App::FirstSession() ? -1 : App::User().SoftCurrency();
         Tell(to, found);
+        Tell(to, App::CloudCopyUnread());
         for (int generation = std::max(found, 0) + 1;; ++generation) {
             App::User().SetSoftCurrency(generation);
             // Not by the data version: the cloud copy's answer may set that back.
@@ -94,39 +104,157 @@ private:
     int _from = -1;
 };
 
-/// How many kills; a long run asks for more.
-int Kills() {
+/// The share of each of `homes` homes in all the kills asked for; a long run asks for more.
+int Kills(std::size_t homes) {
     const char* asked = std::getenv("KESTRAVA_SAVE_KILLS");
-    return asked ? std::max(1, std::atoi(asked)) : 40;
+    return std::max(2, (asked ? std::atoi(asked) : 80) / static_cast<int>(homes));
 }
+
+std::filesystem::path SaveBin() {
+    return App::SaveFilePath() += ".bin";
+}
+
+std::filesystem::path Backup() {
+    return SaveBin() += SaveDocument::BackupExtension;
+}
+
+/// What lies beside the save under a name that begins with its own and goes on with ".damaged-", and its bytes.
+std::vector<std::string> KeptAside() {
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(SaveBin().parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".damaged-") == std::string::npos) continue;
+        kept.push_back(name.substr(0, name.find(".damaged-")) + " " +
+                       (entry.is_directory() ? "(folder)" : Platform::Disk::Read(entry.path())));
+    }
+    std::ranges::sort(kept);
+    return kept;
+}
+
+/// Two generations of a save on the home, with 1000 and then 2000 coins, made by an earlier launch.
+void SaveTwoGenerations() {
+    Launch([] {
+        BootApp();
+        App::User().SetSoftCurrency(1000);
+        RunUntilSaved();
+        App::User().SetSoftCurrency(2000);
+        RunUntilSaved();
+    });
+}
+
+/// Where the save of `SaveTwoGenerations` waits while links that lead to themselves, in reach of nobody, stand in for
+/// both generations.
+std::filesystem::path OutOfReach() {
+    return TempFolder() / "out of reach.bin";
+}
+
+void PutOutOfReach() {
+    SaveTwoGenerations();
+    std::filesystem::rename(SaveBin(), OutOfReach());
+    std::filesystem::remove(Backup());
+    std::filesystem::create_symlink(SaveBin().filename(), SaveBin());
+    std::filesystem::create_symlink(Backup().filename(), Backup());
+}
+
+void BringBackInReach() {
+    std::filesystem::remove(SaveBin());
+    std::filesystem::remove(Backup());
+    std::filesystem::rename(OutOfReach(), SaveBin());
+}
+
+/// A home that the kills are tried on.
+struct KilledHome {
+    const char* name;
+    std::function<void()> prepare;  ///< Makes the home before the first launch.
+    std::vector<std::string> keptAside = {};
+    bool offline = false;     ///< Each launch is without the network; a login after the last must pull the cloud copy.
+    bool unreadable = false;  ///< The save is out of reach of the first half of the launches, then in reach again.
+};
 
 }  // namespace
 
-// A kill lands anywhere in a write: the temporary file, its sync, either rename, or the data version's store.
+// A kill lands anywhere in a write: the temporary file, its sync, either rename, or the data version's store. On each
+// home, what a launch finds is the last or the previous generation told written, never a new game; what was set aside
+// stays as it was; a save out of reach is never written over; a game begun offline keeps its claim on the cloud copy.
 TEST(SaveCrash, AKillWhileSavingLeavesTheLastOrThePreviousGenerationNeverANewGame) {
+    const KilledHome homes[] = {
+        {.name = "new", .prepare = [] {}},
+        {.name = "both damaged",
+         .prepare =
+             [] {
+                 Platform::Disk::Write(SaveBin(), "not a save");
+                 Platform::Disk::Write(Backup(), "FSD1 cut");
+             },
+         .keptAside = {"savegame.bin not a save", "savegame.bin.bkp FSD1 cut"}},
+        {.name = "a folder",
+         .prepare = [] { std::filesystem::create_directories(SaveBin() / "inside"); },
+         .keptAside = {"savegame.bin (folder)"}},
+        {.name = "out of reach", .prepare = PutOutOfReach, .unreadable = true},
+        {.name = "offline after a reinstall",
+         .prepare =
+             [] {
+                 Launch([] {
+                     BootAndSettle();
+                     App::User().SetSoftCurrency(4321);
+                     RunUntilSaved();
+                 });
+                 Launch(BootAndSettle);
+                 std::filesystem::remove_all(Platform::Home::DataFolder());
+             },
+         .offline = true},
+    };
     std::mt19937 random(std::random_device{}());
-    std::optional<int> written;
-    for (int launch = 0, kills = Kills(); launch <= kills; ++launch) {
-        SavingLaunch game;
-        const std::optional<int> found = game.Booted();
-        if (launch == 0) {
-            EXPECT_FALSE(found) << "the first launch finds a new home";
-        } else {
-            ASSERT_TRUE(found) << "a new game after kill " << launch;
-            // Told is written; the kill may have come after a write and before its telling.
-            EXPECT_TRUE(*found == written.value_or(0) || *found == written.value_or(0) + 1)
-                << "found generation " << *found << " after " << written.value_or(0) << " was written, kill " << launch;
-            written = *found;
-        }
-        if (launch == kills) break;
+    for (const auto& [name, prepare, keptAside, offline, unreadable] : homes) {
+        SCOPED_TRACE(name);
+        Platform::Home::Set(TempFolder() / name);
+        prepare();
+        std::optional<int> written;
+        for (int launch = 0, kills = Kills(std::size(homes)); launch <= kills; ++launch) {
+            const bool outOfReach = unreadable && launch < kills / 2;
+            if (unreadable && launch == kills / 2) {
+                BringBackInReach();
+                written = 2000;
+            }
+            SavingLaunch game(offline);
+            const Found found = game.Booted();
+            if (!written) {
+                EXPECT_FALSE(found.coins) << "a game where none was saved, launch " << launch;
+            } else {
+                ASSERT_TRUE(found.coins) << "a new game after kill " << launch;
+                // Told is written; the kill may have come after a write and before its telling.
+                EXPECT_TRUE(*found.coins == *written || *found.coins == *written + 1)
+                    << "found generation " << *found.coins << " after " << *written << " was written, kill " << launch;
+                written = found.coins;
+            }
+            EXPECT_TRUE(found.cloudCopyUnread || !offline) << "the cloud copy is still to be read, launch " << launch;
+            if (launch == kills) break;
 
-        // The kill comes among the writes, however fast they are here: within three writes' time after the first.
-        const auto firstWrite = std::chrono::steady_clock::now();
-        written = game.Written();
-        const auto writeTime = std::chrono::steady_clock::now() - firstWrite;
-        const auto longest = std::chrono::duration_cast<std::chrono::microseconds>(3 * writeTime).count();
-        usleep(std::uniform_int_distribution<long>(0, longest)(random));
-        if (const std::optional<int> told = game.Kill()) written = told;
+            if (outOfReach) {
+                // Nothing is written, however long it plays.
+                usleep(std::uniform_int_distribution<useconds_t>(0, 200'000)(random));
+                game.Kill();
+                EXPECT_TRUE(std::filesystem::is_symlink(SaveBin()) && std::filesystem::is_symlink(Backup()));
+                EXPECT_THAT(KeptAside(), testing::IsEmpty());
+                continue;
+            }
+            // The kill comes among the writes, however fast they are here: within three writes' time after the first.
+            const auto firstWrite = std::chrono::steady_clock::now();
+            written = game.Written();
+            const auto writeTime = std::chrono::steady_clock::now() - firstWrite;
+            const auto longest = std::chrono::duration_cast<std::chrono::microseconds>(3 * writeTime).count();
+            usleep(std::uniform_int_distribution<long>(0, longest)(random));
+            if (const std::optional<int> told = game.Kill()) written = told;
+            EXPECT_EQ(KeptAside(), keptAside) << "kill " << launch;
+        }
+        if (!offline) continue;
+
+        Launch([] {
+            BootAndSettle();
+            EXPECT_EQ(App::User().SoftCurrency(), 4321);
+            RunUntilSaved();
+            EXPECT_EQ(SavedRoot()["User"]["SoftCurrency"].AsInt(), 4321);
+            EXPECT_FALSE(App::CloudCopyUnread());
+        });
     }
 }
 
@@ -214,38 +342,6 @@ TEST(SaveCrash, AFullDiskLosesNothingThatWasSaved) {
 
 namespace {
 
-std::filesystem::path SaveBin() {
-    return App::SaveFilePath() += ".bin";
-}
-
-std::filesystem::path Backup() {
-    return SaveBin() += SaveDocument::BackupExtension;
-}
-
-/// What lies beside the save under a name that begins with its own and goes on with ".damaged-", and its bytes.
-std::vector<std::string> KeptAside() {
-    std::vector<std::string> kept;
-    for (const auto& entry : std::filesystem::directory_iterator(SaveBin().parent_path())) {
-        const std::string name = entry.path().filename().string();
-        if (name.find(".damaged-") == std::string::npos) continue;
-        kept.push_back(name.substr(0, name.find(".damaged-")) + " " +
-                       (entry.is_directory() ? "(folder)" : Platform::Disk::Read(entry.path())));
-    }
-    std::ranges::sort(kept);
-    return kept;
-}
-
-/// Two generations of a save on the home, with 1000 and then 2000 coins, made by an earlier launch.
-void SaveTwoGenerations() {
-    Launch([] {
-        BootApp();
-        App::User().SetSoftCurrency(1000);
-        RunUntilSaved();
-        App::User().SetSoftCurrency(2000);
-        RunUntilSaved();
-    });
-}
-
 std::vector<App::SaveNotice> Notices() {
     std::vector<App::SaveNotice> notices;
     while (const std::optional<App::SaveNotice> notice = App::Instance()->TakeNotice()) notices.push_back(*notice);
@@ -254,7 +350,8 @@ std::vector<App::SaveNotice> Notices() {
 
 }  // namespace
 
-// Damage of every kind to both generations: the save is kept aside, whole, before the new game first saves.
+// Damage of every kind to both generations: the save is kept aside, whole, before the new game first saves, the log
+// names where, and the player is told.
 TEST(SaveCrash, ASaveThatCannotBeReadIsKeptAsideAndNeverOverwritten) {
     const struct {
         const char* name;
@@ -301,15 +398,10 @@ TEST(SaveCrash, ASaveThatCannotBeReadIsKeptAsideAndNeverOverwritten) {
     }
 }
 
-// A save in reach of nobody, here a link that leads to itself: it is not damage, so both generations stay as they are
-// until it reads again, and then that save comes back in place of the game that stood in for it.
+// A save in reach of nobody is not damage, so both generations stay as they are until it reads again, and then that
+// save comes back, within the same launch, in place of the game that stood in for it.
 TEST(SaveCrash, ASaveThatCannotBeOpenedHoldsEveryWriteUntilItReadsAgain) {
-    SaveTwoGenerations();
-    const std::filesystem::path aside = TempFolder() / "aside.bin";
-    std::filesystem::rename(SaveBin(), aside);
-    std::filesystem::remove(Backup());
-    std::filesystem::create_symlink(SaveBin().filename(), SaveBin());
-    std::filesystem::create_symlink(Backup().filename(), Backup());
+    PutOutOfReach();
 
     const LogCapture log;
     BootApp();
@@ -327,9 +419,7 @@ TEST(SaveCrash, ASaveThatCannotBeOpenedHoldsEveryWriteUntilItReadsAgain) {
         5)
         << "a retry only now and then";
 
-    std::filesystem::remove(SaveBin());
-    std::filesystem::remove(Backup());
-    std::filesystem::rename(aside, SaveBin());
+    BringBackInReach();
     EXPECT_TRUE(RunUntil([] { return App::User().SoftCurrency() == 2000; }, 70));
     App::User().SetSoftCurrency(2500);
     RunUntilSaved();

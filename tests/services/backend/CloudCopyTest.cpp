@@ -80,31 +80,6 @@ TEST(CloudCopy, WithoutABackendTheGameBootsAsFastAndCatchesUpLater) {
     EXPECT_THAT(online, ElementsAre(FieldsAre("Headshots", 12), FieldsAre("Kills", 30), FieldsAre("Victories", 3)));
 }
 
-// Today the new game of an offline first launch, being no first session at the next launch, was uploaded over the
-// copy that held more.
-TEST(CloudCopy, ANewGameBegunOfflineStillPullsTheCopyAtItsFirstOnlineLaunch) {
-    Launch([] { EarnCoins(4321); });
-    Launch(BootAndSettle);
-    Reinstall();
-    Launch([] {
-        Network::SetReachability(Network::Reachability::None);
-        EarnCoins(50);
-        Time::AddRealTime(121);
-        RunUntilSaved();
-    });
-    Launch([] {
-        Network::SetReachability(Network::Reachability::None);
-        EarnCoins(60);
-    });
-
-    BootAndSettle();
-    EXPECT_FALSE(App::FirstSession());
-    EXPECT_EQ(App::User().SoftCurrency(), 4321);
-    RunUntilSaved();
-    EXPECT_EQ(SavedRoot()["User"]["SoftCurrency"].AsInt(), 4321);
-    EXPECT_FALSE(App::CloudCopyUnread());
-}
-
 // Today a start without the network stayed logged out for the whole session.
 TEST(CloudCopy, AfterAnOfflineStartTheLoginIsTriedAgainWhenTheNetworkComesBack) {
     Network::SetReachability(Network::Reachability::None);

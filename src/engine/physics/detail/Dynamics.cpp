@@ -70,8 +70,9 @@ Actor::~Actor() {
 
 bool Collide(const Solid& a, const Solid& b) {
     if (!(a.meets & b.layers).bits || (a.family && a.family == b.family)) return false;
-    // Bodies down in a heap would push and wake each other for a long time, and nobody would see the difference.
-    if (a.IsRagdollPart() && b.IsRagdollPart()) return false;
+    // Bodies down in a heap would push and wake each other for a long time, and nobody would see the difference. Nor
+    // would anyone see a body pass through a live one's bones, which every step near it would have to pose.
+    if (a.family && b.family && (a.IsRagdollPart() || b.IsRagdollPart())) return false;
     return !a.motion || !b.motion || (a.motion != b.motion && !a.motion->IsJoinedTo(*b.motion));
 }
 

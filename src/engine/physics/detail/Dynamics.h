@@ -32,7 +32,8 @@ struct Contact {
     Vec3 normal;  ///< Out of `b`.
 };
 
-/// Whether two solids stop each other, given their layers, groups and joints. The parts of two ragdolls never do.
+/// Whether two solids stop each other, given their layers, groups and joints. A ragdoll's part and a solid of another
+/// group never do.
 bool Collide(const Solid& a, const Solid& b);
 
 /// Bullet's world. It holds only the actors that were brought in for the coming step, so what sleeps or lies far from

@@ -324,4 +324,9 @@ bool Motion::IsLively() const {
     return _calmSteps < LivelySteps;
 }
 
+bool Motion::HasComeDown() const {
+    constexpr float Creep = 1;  ///< Metres per second, reached after a fall of 5 cm.
+    return _awakeSteps >= LimbStepsToSleep && Math::Length(velocity) < Creep;
+}
+
 }  // namespace Engine::Physics

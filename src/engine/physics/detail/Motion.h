@@ -59,6 +59,8 @@ public:
 
     /// Whether it is moving enough to wake what it comes near.
     bool IsLively() const;
+    /// Whether it has been awake long enough for a ragdoll's part to have come down, and moves no faster than a creep.
+    bool HasComeDown() const;
     int Depth() const { return _depth; }
 
     RigidBody& body;

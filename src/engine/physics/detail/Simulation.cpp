@@ -10,6 +10,16 @@ namespace {
 /// Bullet looks for contacts a little way around each shape.
 constexpr Vec3 Nearby{0.04f};
 
+/// At most this many ragdolls are awake at once, unless more are still coming down. In a fight with more bodies
+/// falling than this, nobody watches the oldest settle: once it has lain a second and no limb is faster than a slow
+/// creep, it sleeps where it lies. It still takes hits, and whatever wakes a sleeping body wakes it.
+constexpr std::size_t AwakeRagdollBudget = 2;
+
+/// The group of the ragdoll that a motion is part of, or null.
+const Cluster* RagdollOf(const Motion& motion) {
+    return !motion.solids.empty() && motion.solids[0]->IsRagdollPart() ? motion.solids[0]->family : nullptr;
+}
+
 bool IsMoving(const Solid& solid) {
     return solid.motion && solid.motion->IsAwake();
 }
@@ -38,6 +48,7 @@ void Simulation::Step() {
         MoveBodies();
         _contacts.Report(IsMoving);
         for (Motion* motion : _moving) motion->SleepIfCalm(_joined);
+        KeepRagdollsWithinBudget();
     } else if (_hasDepartures) {
         _contacts.Report(IsMoving);
     }
@@ -126,6 +137,8 @@ void Simulation::WakeNeighbours(Motion& motion) {
         _neighbours.push_back(&solid);
     };
     for (Solid* solid : motion.nearbySolids) meet(*solid);
+    // A cluster holds only solids of groups, which a ragdoll's part passes through.
+    if (own.IsRagdollPart()) return;
 
     // As `Space::Visit` does: a cluster's members are posed only when it is near.
     Bounds bounds;
@@ -188,11 +201,12 @@ void Simulation::FindNearby(Motion& first) {
         Motion& motion = *_group[index];
         if (motion.AsActor().solids.empty()) continue;
 
-        const LayerMask own = motion.AsActor().solids[0]->meets;
+        const Solid& first = *motion.AsActor().solids[0];
+        const LayerMask own = first.meets;
         const Area area{_groupAreas[index]};
         for (const auto& [solid, cluster] : _nearby) {
             if (cluster) {
-                motion.nearbyClusters.push_back(cluster);
+                if (!first.IsRagdollPart()) motion.nearbyClusters.push_back(cluster);
             } else if ((solid->layers & own).bits && area.Touches(solid->bounds)) {
                 motion.nearbySolids.push_back(solid);
             }
@@ -208,6 +222,39 @@ void Simulation::CollectJoints() {
             Motion* other = IfAwake(joint->ConnectedBody());
             if (motion == (own ? own : other) && joint->IsHolding()) _joints.emplace_back(*joint, own, other);
         }
+    }
+}
+
+void Simulation::KeepRagdollsWithinBudget() {
+    for (AwakeRagdoll& ragdoll : _ragdolls) ragdoll.isSeen = false;
+    for (const Motion* motion : _awake) {
+        const Cluster* family = RagdollOf(*motion);
+        if (!family) continue;
+
+        if (const auto known = std::ranges::find(_ragdolls, family, &AwakeRagdoll::family); known != _ragdolls.end()) {
+            known->isSeen = true;
+        } else {
+            _ragdolls.push_back({family, true});
+        }
+    }
+    std::erase_if(_ragdolls, [](const AwakeRagdoll& ragdoll) { return !ragdoll.isSeen; });
+
+    for (std::size_t over = _ragdolls.size() > AwakeRagdollBudget ? _ragdolls.size() - AwakeRagdollBudget : 0; over > 0;
+         --over) {
+        // The longest awake of those that have come down.
+        const auto down = std::ranges::find_if(_ragdolls, [&](const AwakeRagdoll& ragdoll) {
+            return std::ranges::all_of(_awake, [&](const Motion* motion) {
+                return RagdollOf(*motion) != ragdoll.family || motion->HasComeDown();
+            });
+        });
+        if (down == _ragdolls.end()) return;
+
+        _joined.clear();
+        for (Motion* motion : _awake) {
+            if (RagdollOf(*motion) == down->family) _joined.push_back(motion);
+        }
+        for (Motion* motion : _joined) motion->Sleep();
+        _ragdolls.erase(down);
     }
 }
 

@@ -45,12 +45,20 @@ private:
     /// for them all.
     void FindNearby(Motion& first);
     void CollectJoints();
+    /// Puts ragdolls to sleep where they lie while more are awake than the budget allows.
+    void KeepRagdollsWithinBudget();
     void TestTriggers();
+
+    struct AwakeRagdoll {
+        const Cluster* family;
+        bool isSeen;
+    };
 
     std::vector<Motion*> _awake;
     std::vector<Ref<RigidBody>> _moved;
     std::vector<Ref<Collider>> _changed;
     std::vector<Glide> _glides;
+    std::vector<AwakeRagdoll> _ragdolls;  ///< In the order they woke.
     bool _hasDepartures = false;
 
     Touches _contacts{Touches::Kind::Contact};
