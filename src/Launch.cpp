@@ -6,6 +6,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "framework/ui/FaultScreen.h"
@@ -43,6 +44,7 @@ Launch::Launch(CLI::App& commandLine) : _commandLine(commandLine), _home(Platfor
                                           "The size of the picture in pixels (1280x720)")
         ->type_name("WxH");
     commandLine.add_option("--seed", _seed, "The seed of the game's random numbers")->type_name("N");
+    commandLine.add_flag("--touch", _touch, "Use the mouse as a finger on the on-screen controls");
 }
 
 std::optional<int> Launch::Parse(int argc, char** argv) {
@@ -61,6 +63,7 @@ void Launch::Prepare(std::initializer_list<const char*> contentFolders, std::uin
     Platform::Home::Set(_home);
     Screen::SetSize(_width, _height);
     Random::Seed(_seed.value_or(defaultSeed));
+    Input::SetTouchMode(_touch);
 }
 
 void Launch::LoadFirstScene() {

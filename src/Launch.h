@@ -17,7 +17,8 @@ public:
     /// Reads the command line. Gives the exit status when there is nothing to run: after help, or usage for a fault.
     std::optional<int> Parse(int argc, char** argv);
 
-    /// Sets the home, the screen size and the seed, and finds these folders of content beside the executable.
+    /// Sets the home, the screen size, the seed and touch play, and finds these folders of content beside the
+    /// executable.
     void Prepare(std::initializer_list<const char*> contentFolders, std::uint64_t defaultSeed) const;
     static void LoadFirstScene();
 
@@ -28,4 +29,5 @@ private:
     std::filesystem::path _home;
     std::optional<std::uint64_t> _seed;
     int _width = 1280, _height = 720;
+    bool _touch = false;
 };

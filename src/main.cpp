@@ -3,7 +3,6 @@
 
 #include "Launch.h"
 #include "engine/audio/Audio.h"
-#include "engine/input/Input.h"
 #include "engine/sdl/MainLoop.h"
 #include "engine/sdl/Window.h"
 #include "platform/Links.h"
@@ -11,13 +10,11 @@
 int main(int argc, char** argv) try {
     CLI::App commandLine("Kestrava, a first-person shooter.", "kestrava");
     Launch launch(commandLine);
-    bool fullscreen = false, touch = false;
+    bool fullscreen = false;
     commandLine.add_flag("--fullscreen", fullscreen, "Fill the screen");
-    commandLine.add_flag("--touch", touch, "Use the mouse as a finger on the on-screen controls");
     if (const std::optional<int> status = launch.Parse(argc, argv)) return *status;
 
     launch.Prepare({"content"}, std::random_device()());
-    Engine::Input::SetTouchMode(touch);
     Engine::Window::Open("Kestrava", fullscreen);
     Engine::Audio::OpenDevice();
     Platform::Links::UseSystemBrowser();

@@ -9,6 +9,7 @@
 #include "engine/canvas/controls/Control.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
 #include "framework/ui/UIControl.h"
 #include "support/Boot.h"
 
@@ -70,6 +71,25 @@ void ExpectFingerSized(const std::string& where) {
     }
 }
 
+/// Where a close enemy stands: a band down the middle of the picture, 0.6 of its height wide. Under the 60 degree view
+/// a soldier three metres away stays inside it while he is within three quarters of a metre of the crosshair.
+void ExpectMiddleClear(const std::string& where) {
+    constexpr float HalfBand = 0.3f;  // Of the screen's height, to either side of the middle.
+    const float middle = Screen::Size().x / 2, half = HalfBand * Screen::Size().y;
+    const Object* controls = Scene::FindNamed("TouchControls");
+    const Object* powerups = Scene::FindNamed("Powerups");
+    ASSERT_TRUE(controls && powerups) << where;
+    int checked = 0;
+    for (const Target& target : Targets()) {
+        if (!target.object->IsWithin(*controls) && !target.object->IsWithin(*powerups)) continue;
+        ++checked;
+        const bool clear = target.visible.Max().x <= middle - half || target.visible.min.x >= middle + half;
+        EXPECT_TRUE(clear) << target.object->Name() << " reaches into the middle from " << target.visible.min.x
+                           << " to " << target.visible.Max().x << " on " << where;
+    }
+    EXPECT_GE(checked, 7) << where;
+}
+
 void Play(Drive::Driver& driver, const std::string& script) {
     std::istringstream lines(script);
     std::ostringstream out;
@@ -78,7 +98,7 @@ void Play(Drive::Driver& driver, const std::string& script) {
 
 }  // namespace
 
-TEST(TouchTargets, EveryControlOfARoundIsAFingersSizeAndClearOfTheOthers) {
+TEST(TouchTargets, EveryControlOfARoundIsAFingersSizeClearOfTheOthersAndOfTheMiddle) {
     Input::SetTouchMode(true);
     Scene::LoadNow("Splash");
     std::ostringstream answers;
@@ -88,6 +108,7 @@ TEST(TouchTargets, EveryControlOfARoundIsAFingersSizeAndClearOfTheOthers) {
         Screen::SetSize(width, height);
         RunFrames(3);
         ExpectFingerSized(fmt::format("the HUD at {}x{}", width, height));
+        ExpectMiddleClear(fmt::format("the HUD at {}x{}", width, height));
         Play(driver, "tap MiniMap.ToggleSize\nwait 1");
         ExpectFingerSized(fmt::format("the whole map at {}x{}", width, height));
         Play(driver, "tap MiniMap.ToggleSize\nwait 1\ntap Pause\nwait 1");

@@ -3,6 +3,7 @@
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/input/Input.h"
 #include "framework/app/App.h"
+#include "framework/ui/UIQuestionPopup.h"
 
 using namespace Engine;
 using QMFramework::App;
@@ -14,6 +15,7 @@ void UIPause::Describe(Type<UIPause>& type) {
         .Field("soundToggle", &UIPause::_soundToggle)
         .Field("assistToggle", &UIPause::_assistToggle)
         .Field("mainMenuButton", &UIPause::_mainMenuButton)
+        .Field("leaveQuestion", &UIPause::_leaveQuestion)
         .Method("OnResume", &UIPause::OnResume)
         .Method("OnMainMenu", &UIPause::OnMainMenu)
         .Method("OnToggle", &UIPause::OnToggle);
@@ -23,6 +25,10 @@ void UIPause::Show(Action resume, Action mainMenu) {
     _resume = std::move(resume);
     _mainMenu = std::move(mainMenu);
     if (_mainMenuButton) _mainMenuButton->SetActive(bool(_mainMenu));
+    Reopen();
+}
+
+void UIPause::Reopen() {
     Owner().SetActive(true);
     Input::FreeMouseWhileActive(Owner());
     ShowSettings();
@@ -46,6 +52,19 @@ void UIPause::OnResume() {
 
 void UIPause::OnMainMenu() {
     Owner().SetActive(false);
+    if (!_leaveQuestion || !_mainMenu) return Leave();
+
+    const Ref<UIPause> self(this);
+    _leaveQuestion->Ask(
+        [self] {
+            if (self) self->Leave();
+        },
+        [self] {
+            if (self) self->Reopen();
+        });
+}
+
+void UIPause::Leave() {
     if (_mainMenu) _mainMenu();
 }
 

@@ -51,6 +51,7 @@ void UILoading::Describe(Type<UILoading>& type) {
         .Field("timeText", &UILoading::_timeText)
         .Field("loadingSlider", &UILoading::_loadingSlider)
         .Field("duration", &UILoading::_duration)
+        .Field("missionDuration", &UILoading::_missionDuration)
         .Field("battlefoundAnimation", &UILoading::_battlefoundAnimation)
         .Field("battleFoundClip", &UILoading::_battleFoundClip)
         .Field("missionTexts", &UILoading::_missionTexts)
@@ -80,8 +81,10 @@ void UILoading::OnStep1() {
 }
 
 Sequence UILoading::FindBattle() {
-    // The clock shows the chosen length too, and the battle is found one tick after that.
-    for (int currentTime = 0; currentTime <= _step1Duration; ++currentTime) {
+    // The clock shows the chosen length too, and the battle is found one tick after that. A mission waits for nobody,
+    // so it goes straight on to its level.
+    const int searchLength = MissionSelected() ? -1 : _step1Duration;
+    for (int currentTime = 0; currentTime <= searchLength; ++currentTime) {
         Step1AdCheck();
         _timeText->SetText(Format("{0:D2}:{1:D2}", currentTime / 60, currentTime % 60));
         co_await Seconds(1);
@@ -127,8 +130,9 @@ Sequence UILoading::Step2Courtine() {
     SoundManager::PlayClip(_battleFoundClip);
     _loadingSlider->Owner().SetActive(true);
 
-    while (_timePasted <= _duration) {
-        ShowBar(Math::Lerp(0.0f, _currentLoadingProgress, _timePasted / _duration));
+    const float duration = MissionSelected() ? _missionDuration : _duration;
+    while (_timePasted <= duration) {
+        ShowBar(Math::Lerp(0.0f, _currentLoadingProgress, _timePasted / duration));
         co_await NextFrame();
         _timePasted += Time::Delta();
     }

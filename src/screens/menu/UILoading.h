@@ -20,7 +20,8 @@ struct LoadingMissionText {
 };
 
 /// The loading scene's screen. It pretends to search for a battle for a few seconds, announces the one found, and
-/// fills a bar over a fixed time while the level loads behind it; then it lets the level in.
+/// fills a bar over a fixed time while the level loads behind it; then it lets the level in. A mission skips the search
+/// and fills its bar sooner.
 class UILoading : public Engine::Component {
 public:
     static void Describe(Engine::Type<UILoading>& type);
@@ -57,10 +58,11 @@ private:
     Engine::Ref<Engine::UIImage> _step2ScenePreview;
     Engine::Ref<Engine::Label> _timeText;
     Engine::Ref<Engine::Slider> _loadingSlider;
-    float _duration = 5;  ///< Seconds that the bar takes, however fast the level loads.
+    float _duration = 5;            ///< Seconds that the bar takes, however fast the level loads.
+    float _missionDuration = 1.5f;  ///< The same for a mission, long enough to read its card.
     Engine::Ref<Engine::Tweener> _battlefoundAnimation;
     QMFramework::AudioClipInfo _battleFoundClip;
-    std::vector<LoadingMissionText> _missionTexts;  ///< A mission is not searched for, though it waits as long.
+    std::vector<LoadingMissionText> _missionTexts;  ///< A mission is not searched for.
 
     int _step1Duration = 0;
     float _currentLoadingProgress = 0;

@@ -1,8 +1,12 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/UIGroup.h"
+#include "engine/canvas/UIRect.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "framework/core/utilities/BigNumberFormatter.h"
+#include "framework/ui/UIQuestionPopup.h"
 #include "match/mission/GameManager.h"
 #include "match/modes/GameRuntime.h"
 #include "player/controller/FPController.h"
@@ -11,6 +15,7 @@
 #include "progression/profile/ProfileData.h"
 #include "progression/talents/TalenetManager.h"
 #include "screens/hud/UIOptions.h"
+#include "screens/hud/UIPause.h"
 #include "screens/menu/UITopBar.h"
 #include "screens/results/UIContinueScreen.h"
 #include "screens/results/UIEndScreen.h"
@@ -99,6 +104,17 @@ TEST_F(Mission, TheEndScreenFliesTheCoinTalentsBonusIntoTheTotal) {
     EXPECT_FALSE(screen.FindDescendant("TalentBonus")->IsActive()) << "it has landed";
     EXPECT_EQ(screen.FindDescendant("TotalValue")->Require<Label>().Text(),
               QMFramework::IntFormattingExtension::FormattedString(mission.Reward() + mission.TalentReward()));
+
+    // With its talent line the card is at its tallest, and it still stands clear of the screen's edges when wide.
+    constexpr float Margin = 24;  // Reference pixels.
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2560, 1080}}) {
+        Screen::SetSize(width, height);
+        RunFrames(2);
+        const Rect card = screen.FindDescendant("Panel")->Require<UIRect>().ScreenBounds();
+        const float margin = Margin * Canvas::ScaleFactor();
+        EXPECT_GE(card.min.y, margin) << width << "x" << height;
+        EXPECT_LE(card.Max().y, height - margin) << width << "x" << height;
+    }
 }
 
 TEST_F(Mission, TheEndScreenShowsItsTotalAfterItsLinesAndClearsTheCardBeforeWhatFollows) {
@@ -164,6 +180,30 @@ TEST_F(Mission, PausingFreezesTheClockAndThePlayer) {
     mission.ResumeGame();
     RunSeconds(3.1);
     EXPECT_EQ(mission.TimeLeft(), left - 3);
+}
+
+TEST_F(Mission, ThePauseAsksBeforeItLeavesForTheMenuAndStayingComesBackToIt) {
+    GameManager& mission = Begin();
+    mission.PauseGame();
+    auto& pause = *Scene::Find<UIPause>();
+    auto& question = *Scene::Find<QMFramework::UIQuestionPopup>(Inactive::Include);
+
+    pause.OnMainMenu();
+    RunSeconds(1);
+    EXPECT_TRUE(question.Showing());
+    EXPECT_FALSE(pause.Owner().IsActive());
+    question.OnNo();
+    RunSeconds(1);
+    EXPECT_FALSE(question.Showing());
+    EXPECT_TRUE(pause.Owner().IsActive()) << "staying goes back to the pause";
+    EXPECT_EQ(mission.GetGameState(), GameState::PAUSED);
+    EXPECT_NE(App::State(), QMFramework::AppState::Menus);
+
+    pause.OnMainMenu();
+    RunSeconds(0.5);
+    question.OnYes();
+    EXPECT_EQ(App::State(), QMFramework::AppState::Menus) << "on its way to the campaign's map";
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(Mission, EnemiesSpawnOnlyWhereNoCharacterIsNearAndAtMostThreeAtOnce) {

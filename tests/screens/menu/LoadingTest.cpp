@@ -104,6 +104,17 @@ TEST(UILoading, TheBarRisesOverFiveSecondsHoweverFastTheLevelLoadsAndThenLetsItI
     }
 }
 
+TEST(UILoading, AMissionSkipsTheSearchAndIsUnderWayWithinTwoSeconds) {
+    BootToMenu();
+    UseLoadingScene(9);
+    static const SceneInfo mission{.ShowName = "Sundown Dock", .SceneName = "test/Empty", .IsMission = true};
+    App::SetSelectedScene(&mission);
+    App::LoadingLevel();
+    ASSERT_TRUE(RunUntil([] { return Scene::Name() == "Loading"; }));
+    EXPECT_TRUE(Found()) << "no search for a mission";
+    EXPECT_TRUE(RunUntil([] { return Scene::Name() == "test/Empty"; }, 2));
+}
+
 TEST(UILoading, ATapLetsTheLevelInOnlyOnceItMayStart) {
     BootToMenu();
     UseLoadingScene(0);
