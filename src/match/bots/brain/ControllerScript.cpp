@@ -172,7 +172,9 @@ void ControllerScript::Sound(Vec3 position, float radius, Hears hears) {
 
         last = target.uniqueIdentifier;
         TargetScript* listener = target.targetScript;
-        if (listener && hears(target) && IsNear(target, position, radius)) listener->HearSound(position);
+        // Whether it would react comes before where it is, which may mean posing its body.
+        if (listener && hears(target) && listener->IsListening() && IsNear(target, position, radius))
+            listener->HearSound(position);
     }
 }
 

@@ -78,10 +78,12 @@ void TargetScript::CheckForLOSAwareness(bool ignoreFieldOfView) {
         const Target enemy = _enemyTargets[index];
         if (!enemy.transform || std::ranges::count(_targetIDs, enemy.uniqueIdentifier) > 0) continue;
 
+        // The cheaper test first: the distance needs no angle, and both come before the cast.
         const Vec3 eye = eyeTransform->Position(), position = enemy.transform->Position();
-        const bool isInView =
-            ignoreFieldOfView || Math::Angle(eyeTransform->Forward(), position - eye) < _myFieldOfView / 2;
-        if (isInView && IsWithin(eye, position, _maxDistToNoticeTarget) && Sees(enemy)) NoticeATarget(enemy);
+        if (!IsWithin(eye, position, _maxDistToNoticeTarget)) continue;
+        if (!ignoreFieldOfView && !(Math::Angle(eyeTransform->Forward(), position - eye) < _myFieldOfView / 2))
+            continue;
+        if (Sees(enemy)) NoticeATarget(enemy);
     }
 }
 
@@ -138,8 +140,12 @@ void TargetScript::AlertAlliesOfEnemy_Shout() {
     registry->CreateSound(_currentEnemyTarget->transform->Position(), alliedTeamsIDs, _shoutDist);
 }
 
+bool TargetScript::IsListening() const {
+    return HasLivingBrain() && _shouldReactToNewSound && !_myAIBaseScript->IsEnaging();
+}
+
 void TargetScript::HearSound(Vec3 position) {
-    if (!HasLivingBrain() || !_shouldReactToNewSound || _myAIBaseScript->IsEnaging()) return;
+    if (!IsListening()) return;
 
     // First: looking round may end in a shout, which this bot hears too.
     _shouldReactToNewSound = false;
