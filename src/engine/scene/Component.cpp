@@ -127,6 +127,8 @@ void Component::UpdateRunning() {
 
     ++_stint;
     if (running) World::Get().Schedule(*this);
+    // Before the disable hook, which may raise what it listened to.
+    if (!running) _listener.reset();
     Guarded(this, [&] { running ? OnEnable() : OnDisable(); });
 }
 

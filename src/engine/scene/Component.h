@@ -47,6 +47,27 @@ public:
     /// Calls one of its type's named methods, guarded like a hook.
     void Call(const TypeInfo::Method& method, const Argument& argument);
 
+    /// Subscribes to `event` until this component is next disabled, so that no disable hook has to unsubscribe: what
+    /// listens in `OnEnable` hears each raise once, however often it was disabled. While it is disabled this does
+    /// nothing. A failing handler is logged with the component's path.
+    ///
+    ///     void HealthBar::OnEnable() { Listen(_health->OnChanged, &HealthBar::Redraw); }
+    template <class... Args, class Class, class Method>
+    void Listen(Event<Args...>& event, Method Class::*method) {
+        Listen(event, std::bind_front(method, &As<Class>()));
+    }
+    template <class... Args, class Handler>
+    void Listen(Event<Args...>& event, Handler handler) {
+        if (!_running) return;
+        if (!_listener) _listener = std::make_unique<Listener>(*this);
+        event.Subscribe(_listener.get(), std::move(handler));
+    }
+    /// Ends early what it listens to on `event`.
+    template <class... Args>
+    void StopListening(Event<Args...>& event) {
+        if (_listener) event.Unsubscribe(_listener.get());
+    }
+
     template <class T>
     T* Find() const {
         return _owner->Find<T>();
@@ -98,6 +119,16 @@ protected:
     virtual void OnMoved() {}
 
 private:
+    /// Owns the subscriptions of one stint; the component drops it when disabled, and they end with it.
+    class Listener final : public Tracked {
+    public:
+        explicit Listener(const Component& component) : _component(component) {}
+        std::string LogName() const override { return _component.LogName(); }
+
+    private:
+        const Component& _component;
+    };
+
     friend class Library;
     friend class Object;
     friend class SequenceRun;
@@ -126,12 +157,22 @@ private:
     void UpdateRunning();
     void FallSilent(TouchHook hook);
 
+    template <class Class>
+    Class& As() {
+        if constexpr (std::is_base_of_v<Component, Class>) {
+            return static_cast<Class&>(*this);
+        } else {
+            return dynamic_cast<Class&>(*this);
+        }
+    }
+
     static constexpr std::uint8_t AllTouchesSilent = (1u << static_cast<unsigned>(TouchHook::Count)) - 1;
 
     Object* _owner = nullptr;
     const TypeInfo* _type = nullptr;
     std::string _label;
-    std::uint64_t _serial = 0;    ///< Rises with each component that enters the scene.
+    std::unique_ptr<Listener> _listener;  ///< Made by the first `Listen` of a stint.
+    std::uint64_t _serial = 0;            ///< Rises with each component that enters the scene.
     std::uint32_t _stint = 0;     ///< Rises with each enable and disable, which voids its entries in the hook lists.
     std::uint32_t _typeSlot = 0;  ///< Its place among the scene's components of its type.
     std::uint32_t _runCount = 0;  ///< Its running sequences and delayed calls.

@@ -28,7 +28,7 @@ void AIAgent::Init() {
     if (!_targetScript) _targetScript = Find<Ostrel::TargetScript>();
     if (!_baseScript) _baseScript = Find<Ostrel::BaseScript>();
     if (!_nameDrawer) _nameDrawer = Find<NameDrawer>();
-    _baseScript->OnAIDeath.Subscribe(this, &AIAgent::AIDeath);
+    Listen(_baseScript->OnAIDeath, &AIAgent::AIDeath);
 
     _targetScript->enemyTeamsIDs = {static_cast<int>(AITeam == Team::Team1 ? Team::Team2 : Team::Team1)};
     _targetScript->SetNewTeam(static_cast<int>(AITeam));
@@ -76,10 +76,6 @@ std::shared_ptr<MultiPlayer> AIAgent::BuildPlayer(bool isAlive) const {
 void AIAgent::AIDeath() {
     if (_nameDrawer) _nameDrawer->SetEnabled(false);
     if (AIManager* manager = AIManager::Instance()) manager->SetBotDeath(_aiName);
-}
-
-void AIAgent::OnDisable() {
-    if (_baseScript) _baseScript->OnAIDeath.Unsubscribe(this);
 }
 
 void AIAgent::OnDestroy() {

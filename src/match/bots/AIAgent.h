@@ -42,7 +42,6 @@ public:
     int Id = 0;  ///< Its template's place in its team's list.
 
 private:
-    void OnDisable() override;
     void OnDestroy() override;
 
     void AIDeath();

@@ -27,17 +27,12 @@ void CanvasCrosshair::Describe(Type<CanvasCrosshair>& type) {
 }
 
 void CanvasCrosshair::OnEnable() {
-    EventHandler::onLocalPlayerSpawn.Subscribe(this, [this] { ShowRoot(true); });
-    EventHandler::OnLocalPlayerDeath.Subscribe(this, [this] { ShowRoot(false); });
+    Listen(EventHandler::onLocalPlayerSpawn, [this] { ShowRoot(true); });
+    Listen(EventHandler::OnLocalPlayerDeath, [this] { ShowRoot(false); });
 }
 
 void CanvasCrosshair::ShowRoot(bool shown) const {
     if (_rootContent) _rootContent->Owner().SetActive(shown);
-}
-
-void CanvasCrosshair::OnDisable() {
-    EventHandler::onLocalPlayerSpawn.Unsubscribe(this);
-    EventHandler::OnLocalPlayerDeath.Unsubscribe(this);
 }
 
 void CanvasCrosshair::SetPreset(Trivex::Crosshair::Preset preset) {

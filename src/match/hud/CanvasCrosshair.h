@@ -37,7 +37,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void ShowRoot(bool shown) const;
 
     std::vector<Engine::Ref<CanvasCrosshairInfo>> _styles;

@@ -23,12 +23,8 @@ void HUDHealth::OnEnable() {
     IHealth* health = Health();
     if (!health) return;
 
-    health->OnHealthChanged.Subscribe(this, &HUDHealth::OnHealthChanged);
+    Listen(health->OnHealthChanged, &HUDHealth::OnHealthChanged);
     OnHealthChanged(*health, 0);
-}
-
-void HUDHealth::OnDisable() {
-    if (IHealth* health = Health()) health->OnHealthChanged.Unsubscribe(this);
 }
 
 void HUDHealth::OnHealthChanged(IHealth& health, int /*change*/) {

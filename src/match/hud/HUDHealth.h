@@ -17,7 +17,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnHealthChanged(Trivex::IHealth& health, int change);
     Trivex::IHealth* Health() const;
 

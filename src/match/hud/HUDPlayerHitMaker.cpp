@@ -27,7 +27,6 @@ void HUDPlayerHitMaker::OnCreate() {
 }
 
 void HUDPlayerHitMaker::OnDestroy() {
-    EventHandler::OnLocalPlayerDeath.Unsubscribe(this);
     if (_instance == this) _instance = nullptr;
 }
 

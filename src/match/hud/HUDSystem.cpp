@@ -81,11 +81,7 @@ void HUDSystem::OnDestroy() {
 }
 
 void HUDSystem::OnEnable() {
-    EventHandler::OnMatchStart.Subscribe(this, &HUDSystem::OnMatchStart);
-}
-
-void HUDSystem::OnDisable() {
-    EventHandler::OnMatchStart.Unsubscribe(this);
+    Listen(EventHandler::OnMatchStart, &HUDSystem::OnMatchStart);
 }
 
 Object* HUDSystem::LocalPlayer() {

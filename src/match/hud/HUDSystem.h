@@ -54,7 +54,6 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnFrame() override;
     void OnOverlay() override;
 

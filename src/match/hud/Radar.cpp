@@ -81,10 +81,6 @@ void RadarableObject::OnFirstFrame() {
 }
 
 void RadarableObject::OnDestroy() {
-    if (_pickable) {
-        _pickable->ReuseCallback.Unsubscribe(this);
-        _pickable->PickedCallback.Unsubscribe(this);
-    }
     DestroyRadarableObject();
 }
 

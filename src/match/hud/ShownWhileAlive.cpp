@@ -19,12 +19,6 @@ void ShownWhileAlive::OnCreate() {
     EventHandler::OnRoundEnd.Subscribe(this, [this] { Show(false); });
 }
 
-void ShownWhileAlive::OnDestroy() {
-    EventHandler::onLocalPlayerSpawn.Unsubscribe(this);
-    EventHandler::OnLocalPlayerDeath.Unsubscribe(this);
-    EventHandler::OnRoundEnd.Unsubscribe(this);
-}
-
 void ShownWhileAlive::Show(bool shown) const {
     if (_content) _content->SetActive(shown);
 }

@@ -9,7 +9,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
 
     void Show(bool shown) const;
 

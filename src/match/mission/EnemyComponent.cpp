@@ -24,11 +24,7 @@ void EnemyComponent::Describe(Type<EnemyComponent>& type) {
 
 void EnemyComponent::OnEnable() {
     if (!_baseScript) _baseScript = Find<Ostrel::BaseScript>();
-    if (_baseScript) _baseScript->OnAIDeath.Subscribe(this, &EnemyComponent::OnDeath);
-}
-
-void EnemyComponent::OnDisable() {
-    if (_baseScript) _baseScript->OnAIDeath.Unsubscribe(this);
+    if (_baseScript) Listen(_baseScript->OnAIDeath, &EnemyComponent::OnDeath);
 }
 
 void EnemyComponent::OnDeath() {

@@ -30,7 +30,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnDeath();
 
     Engine::Ref<Ostrel::BaseScript> _baseScript;

@@ -48,15 +48,9 @@ void GameManagerMultiPlayer::OnCreate() {
 }
 
 void GameManagerMultiPlayer::OnEnable() {
-    EventHandler::RemoteActorsChange.Subscribe(this, &GameManagerMultiPlayer::OnRemoteActorChange);
-    EventHandler::OnMatchStart.Subscribe(this, &GameManagerMultiPlayer::OnMatchStart);
-    EventHandler::OnLocalPlayerDeath.Subscribe(this, &GameManagerMultiPlayer::OnLocalPlayerDeath);
-}
-
-void GameManagerMultiPlayer::OnDisable() {
-    EventHandler::RemoteActorsChange.Unsubscribe(this);
-    EventHandler::OnMatchStart.Unsubscribe(this);
-    EventHandler::OnLocalPlayerDeath.Unsubscribe(this);
+    Listen(EventHandler::RemoteActorsChange, &GameManagerMultiPlayer::OnRemoteActorChange);
+    Listen(EventHandler::OnMatchStart, &GameManagerMultiPlayer::OnMatchStart);
+    Listen(EventHandler::OnLocalPlayerDeath, &GameManagerMultiPlayer::OnLocalPlayerDeath);
 }
 
 void GameManagerMultiPlayer::OnDestroy() {

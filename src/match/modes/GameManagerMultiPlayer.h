@@ -78,7 +78,6 @@ private:
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void OnFrame() override;
 

@@ -32,13 +32,8 @@ void KillStreakManager::Describe(Type<KillStreakManager>& type) {
 }
 
 void KillStreakManager::OnEnable() {
-    EventHandler::OnLocalKill.Subscribe(this, &KillStreakManager::OnLocalKill);
-    EventHandler::OnLocalPlayerDeath.Subscribe(this, &KillStreakManager::OnLocalPlayerDeath);
-}
-
-void KillStreakManager::OnDisable() {
-    EventHandler::OnLocalKill.Unsubscribe(this);
-    EventHandler::OnLocalPlayerDeath.Unsubscribe(this);
+    Listen(EventHandler::OnLocalKill, &KillStreakManager::OnLocalKill);
+    Listen(EventHandler::OnLocalPlayerDeath, &KillStreakManager::OnLocalPlayerDeath);
 }
 
 void KillStreakManager::OnLocalKill(const KillInfo& killInfo) {

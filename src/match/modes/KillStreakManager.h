@@ -21,7 +21,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnFrame() override;
 
     void OnLocalKill(const KillInfo& killInfo);

@@ -21,11 +21,7 @@ void MobileInputControlExt::OnEnable() {
     if (!_player) _player = FindInParents<FPController>();
     ShowAimButton();
     if (IInventory* inventory = _player ? _player->Invertory() : nullptr)
-        inventory->OnWeaponChanged.Subscribe(this, &MobileInputControlExt::OnWeaponChanged);
-}
-
-void MobileInputControlExt::OnDisable() {
-    if (IInventory* inventory = _player ? _player->Invertory() : nullptr) inventory->OnWeaponChanged.Unsubscribe(this);
+        Listen(inventory->OnWeaponChanged, &MobileInputControlExt::OnWeaponChanged);
 }
 
 void MobileInputControlExt::OnFrame() {

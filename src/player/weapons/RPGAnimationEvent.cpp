@@ -23,9 +23,5 @@ void RPGAnimationEvent::ReloadFinish() {
 void RPGAnimationEvent::OnEnable() {
     // Putting the launcher away finishes its reload without the clip's events.
     ReloadFinish();
-    _weaponShootingSystem->Shoted.Subscribe(this, &RPGAnimationEvent::Fire);
-}
-
-void RPGAnimationEvent::OnDisable() {
-    if (_weaponShootingSystem) _weaponShootingSystem->Shoted.Unsubscribe(this);
+    Listen(_weaponShootingSystem->Shoted, &RPGAnimationEvent::Fire);
 }

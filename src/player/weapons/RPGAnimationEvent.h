@@ -18,7 +18,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     Engine::Ref<Engine::Object> _bulletObjectReload, _bulletObjectNormal;
     Engine::Ref<Trivex::WeaponShootingSystem> _weaponShootingSystem;

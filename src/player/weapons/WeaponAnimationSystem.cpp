@@ -81,7 +81,7 @@ void WeaponAnimationSystem::OnEnable() {
 
     _animationEventsProcessing = Start(AnimationEventsProcessing());
     if (GameManager::IsVaild()) {
-        GameManager::Instance()->OnGameStateChanged.Subscribe(this, [this](GameState state) {
+        Listen(GameManager::Instance()->OnGameStateChanged, [this](GameState state) {
             if (state == GameState::COMPLETED) OnGameCompleted();
         });
     }
@@ -96,7 +96,6 @@ void WeaponAnimationSystem::OnDisable() {
     if (!_animationEventProperties) return;
 
     _animationEventsProcessing.Stop();
-    if (GameManager::IsVaild()) GameManager::Instance()->OnGameStateChanged.Unsubscribe(this);
     _isScoping = false;
 }
 

@@ -93,14 +93,13 @@ void WeaponShootingSystem::OnEnable() {
     // It hears of no change of state while it is put away.
     _canShoot = GameRuntime::IsMultiplayer || GameRuntime::GamePlaying();
     if (!GameRuntime::IsMultiplayer && GameManager::IsVaild()) {
-        GameManager::Instance()->OnGameStateChanged.Subscribe(
-            this, [this](GameState state) { OnGameStateChanged(state == GameState::PLAYING); });
+        Listen(GameManager::Instance()->OnGameStateChanged,
+               [this](GameState state) { OnGameStateChanged(state == GameState::PLAYING); });
     }
     _shootingProcessing = Start(ShootingProcessing());
 }
 
 void WeaponShootingSystem::OnDisable() {
-    if (GameManager::IsVaild()) GameManager::Instance()->OnGameStateChanged.Unsubscribe(this);
     _shootingProcessing.Stop();
     if (_zooming) StopZoom();
 }

@@ -101,30 +101,17 @@ void UIHUD::OnEnable() {
         _levelText->SetText(Format("{0}-{1}", region->Number() + 1, region->CurrentLevel() + 1));
     }
     if (GameManager* mission = GameManager::Instance()) {
-        mission->OnEnemyDie.Subscribe(this, &UIHUD::OnEnemyDie);
-        mission->OnTimeCounterDown.Subscribe(this, &UIHUD::OnTimeCount);
-        mission->OnHeadshot.Subscribe(this, &UIHUD::OnHeadshot);
+        Listen(mission->OnEnemyDie, &UIHUD::OnEnemyDie);
+        Listen(mission->OnTimeCounterDown, &UIHUD::OnTimeCount);
+        Listen(mission->OnHeadshot, &UIHUD::OnHeadshot);
     }
     if (!_player) return;
 
     Trivex::IHealth& health = _player->Health();
-    health.OnHealthChanged.Subscribe(this, &UIHUD::OnPlayerHealthChanged);
+    Listen(health.OnHealthChanged, &UIHUD::OnPlayerHealthChanged);
     OnPlayerHealthChanged(health, 0);
     if (Trivex::IInventory* inventory = _player->Invertory())
-        inventory->OnWeaponChanged.Subscribe(this, &UIHUD::OnPlayerWeaponChanged);
-}
-
-void UIHUD::OnDisable() {
-    if (GameManager::IsVaild()) {
-        GameManager& mission = *GameManager::Instance();
-        mission.OnEnemyDie.Unsubscribe(this);
-        mission.OnTimeCounterDown.Unsubscribe(this);
-        mission.OnHeadshot.Unsubscribe(this);
-    }
-    if (!_player) return;
-
-    _player->Health().OnHealthChanged.Unsubscribe(this);
-    if (Trivex::IInventory* inventory = _player->Invertory()) inventory->OnWeaponChanged.Unsubscribe(this);
+        Listen(inventory->OnWeaponChanged, &UIHUD::OnPlayerWeaponChanged);
 }
 
 void UIHUD::OnPlayerHealthChanged(Trivex::IHealth& health, int /*change*/) {

@@ -54,7 +54,6 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     Engine::Sequence ShowHeadshot();
 
     Engine::Ref<Engine::Object> _headshotObject;

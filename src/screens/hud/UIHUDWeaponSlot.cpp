@@ -28,13 +28,8 @@ void UIHUDWeaponSlot::OnEnable() {
     if (!_inventory) _inventory = FindInParents<SimpleInventoryMobile>();
     if (!_inventory) return;
 
-    _inventory->OnWeaponChanged.Unsubscribe(this);
-    _inventory->OnWeaponChanged.Subscribe(this, &UIHUDWeaponSlot::OnWeaponChanged);
+    Listen(_inventory->OnWeaponChanged, &UIHUDWeaponSlot::OnWeaponChanged);
     UpdateUI();
-}
-
-void UIHUDWeaponSlot::OnDisable() {
-    if (_inventory) _inventory->OnWeaponChanged.Unsubscribe(this);
 }
 
 void UIHUDWeaponSlot::OnFrame() {

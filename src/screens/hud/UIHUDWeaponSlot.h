@@ -27,7 +27,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnFrame() override;
 
     void OnWeaponChanged();

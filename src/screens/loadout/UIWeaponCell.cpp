@@ -73,21 +73,9 @@ void UIWeaponCell::OnFirstFrame() {
 }
 
 void UIWeaponCell::OnEnable() {
-    App::User().OnSelectedWeaponChanged.Subscribe(this, [this](WeaponData*, WeaponData*) { UpdateCurrentMark(); });
-    App::User().OnSecondaryWeaponChanged.Subscribe(this, [this](WeaponData*, WeaponData*) { UpdateCurrentMark(); });
+    Listen(App::User().OnSelectedWeaponChanged, [this] { UpdateCurrentMark(); });
+    Listen(App::User().OnSecondaryWeaponChanged, [this] { UpdateCurrentMark(); });
     StartEffect();
-}
-
-void UIWeaponCell::OnDisable() {
-    if (!App::IsVaild()) return;
-    App::User().OnSelectedWeaponChanged.Unsubscribe(this);
-    App::User().OnSecondaryWeaponChanged.Unsubscribe(this);
-}
-
-void UIWeaponCell::OnDestroy() {
-    if (!App::IsVaild()) return;
-    App::Inventory().ItemAmountChanged.Unsubscribe(this);
-    App::User().OnAllWeaponUnlocked.Unsubscribe(this);
 }
 
 void UIWeaponCell::UpdateUI() const {

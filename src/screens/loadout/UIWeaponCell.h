@@ -30,8 +30,6 @@ public:
 private:
     void OnFirstFrame() override;
     void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
     void UpdateUI() const;
     void UpdateCurrentMark() const;

@@ -56,13 +56,6 @@ void UIWeaponScrollView::OnCreate() {
     App::Inventory().ItemAmountChanged.Subscribe(this, [this](ItemData*, int, int) { UpdateUI(); });
 }
 
-void UIWeaponScrollView::OnDestroy() {
-    if (!App::IsVaild()) return;
-    App::User().OnSelectedWeaponChanged.Unsubscribe(this);
-    App::User().OnSecondaryWeaponChanged.Unsubscribe(this);
-    App::Inventory().ItemAmountChanged.Unsubscribe(this);
-}
-
 void UIWeaponScrollView::OnFirstFrame() {
     Build();
     SelectCurrentWeapon();

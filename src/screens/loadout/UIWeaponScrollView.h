@@ -48,7 +48,6 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
-    void OnDestroy() override;
 
     void Build();
     /// Shifts the cards, wrapping the one that left at one end round to the other.

@@ -24,12 +24,8 @@ void UIHomeEquipmentPin::Describe(Type<UIHomeEquipmentPin>& type) {
 }
 
 void UIHomeEquipmentPin::OnEnable() {
-    App::User().OnSelectedWeaponChanged.Subscribe(this, [this](WeaponData*, WeaponData*) { UpdateUI(); });
+    Listen(App::User().OnSelectedWeaponChanged, [this] { UpdateUI(); });
     UpdateUI();
-}
-
-void UIHomeEquipmentPin::OnDisable() {
-    if (App::IsVaild()) App::User().OnSelectedWeaponChanged.Unsubscribe(this);
 }
 
 void UIHomeEquipmentPin::UpdateUI() {

@@ -15,7 +15,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     Engine::Ref<Engine::UIImage> _weaponIcon;
     Engine::Ref<Engine::Object> _redDot;

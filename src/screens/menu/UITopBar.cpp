@@ -48,31 +48,15 @@ void UITopBar::SetLocked(bool locked) {
 }
 
 void UITopBar::OnEnable() {
-    ConnectEvent();
+    ProfileData& user = App::User();
+    Listen(user.OnSoftCurrencyChanged, [this] { UpdateUI(); });
+    Listen(user.OnHardCurrencyChanged, [this] { UpdateUI(); });
+    if (_control) Listen(_control->ScreenChanged, &UITopBar::OnScreenChanged);
     UpdateUI();
-}
-
-void UITopBar::OnDisable() {
-    DisconnectEvent();
 }
 
 void UITopBar::OnFrame() {
     if (std::exchange(_dirty, false)) UpdateUI();
-}
-
-void UITopBar::ConnectEvent() {
-    ProfileData& user = App::User();
-    user.OnSoftCurrencyChanged.Subscribe(this, [this](int, int) { UpdateUI(); });
-    user.OnHardCurrencyChanged.Subscribe(this, [this](int, int) { UpdateUI(); });
-    if (_control) _control->ScreenChanged.Subscribe(this, &UITopBar::OnScreenChanged);
-}
-
-void UITopBar::DisconnectEvent() {
-    if (App::IsVaild()) {
-        App::User().OnSoftCurrencyChanged.Unsubscribe(this);
-        App::User().OnHardCurrencyChanged.Unsubscribe(this);
-    }
-    if (_control) _control->ScreenChanged.Unsubscribe(this);
 }
 
 void UITopBar::UpdateUI() {

@@ -40,11 +40,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnFrame() override;
 
-    void ConnectEvent();
-    void DisconnectEvent();
     void OnScreenChanged(QMFramework::UIScreen&) { UpdateUI(); }
     void UpdateUI();
     void Show(QMFramework::UIScreenType screen) const;

@@ -156,17 +156,14 @@ bool UIDailyPin::Enabled() const {
 }
 
 void UIDailyPin::OnEnable() {
-    App::DailyBonus().WillGivePrize.Subscribe(this, [this] { UpdateUI(); });
+    Listen(App::DailyBonus().WillGivePrize, [this] { UpdateUI(); });
     // Else the pin would call a collected prize ready until the home is entered again.
-    App::DailyBonus().CollectedBonus.Subscribe(this, [this] { UpdateUI(); });
+    Listen(App::DailyBonus().CollectedBonus, [this] { UpdateUI(); });
     UpdateUI();
 }
 
 void UIDailyPin::OnDisable() {
     _timer.Stop();
-    if (!App::IsVaild()) return;
-    App::DailyBonus().WillGivePrize.Unsubscribe(this);
-    App::DailyBonus().CollectedBonus.Unsubscribe(this);
 }
 
 void UIDailyPin::UpdateUI() {

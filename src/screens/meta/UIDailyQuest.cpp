@@ -62,16 +62,13 @@ void UIDailyQuest::Describe(Type<UIDailyQuest>& type) {
 }
 
 void UIDailyQuest::OnEnable() {
-    App::Quests().QuestCompletedAmountChanged.Subscribe(this, [this] { UpdateUI(); });
-    App::Quests().QuestScheduled.Subscribe(this, [this] { UpdateUI(); });
+    Listen(App::Quests().QuestCompletedAmountChanged, [this] { UpdateUI(); });
+    Listen(App::Quests().QuestScheduled, [this] { UpdateUI(); });
     UpdateUI();
 }
 
 void UIDailyQuest::OnDisable() {
     _timer.Stop();
-    if (!App::IsVaild()) return;
-    App::Quests().QuestCompletedAmountChanged.Unsubscribe(this);
-    App::Quests().QuestScheduled.Unsubscribe(this);
 }
 
 void UIDailyQuest::UpdateUI() {

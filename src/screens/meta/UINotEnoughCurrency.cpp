@@ -46,11 +46,7 @@ void UINotEnoughCurrency::OnEarn() {
 }
 
 void UINotEnoughCurrency::OnEnable() {
-    App::User().OnSoftCurrencyChanged.Subscribe(this, [this](int, int newAmount) { OnSoftCurrencyChanged(newAmount); });
-}
-
-void UINotEnoughCurrency::OnDisable() {
-    if (App::IsVaild()) App::User().OnSoftCurrencyChanged.Unsubscribe(this);
+    Listen(App::User().OnSoftCurrencyChanged, [this](int, int newAmount) { OnSoftCurrencyChanged(newAmount); });
 }
 
 void UINotEnoughCurrency::OnFrame() {

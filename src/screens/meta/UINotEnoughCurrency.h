@@ -22,7 +22,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnFrame() override;
 
     void OnSoftCurrencyChanged(int newAmount);

@@ -32,24 +32,16 @@ void UIPowerupInfo::Describe(Type<UIPowerupInfo>& type) {
 void UIPowerupInfo::Set(QMFramework::PowerupData* powerup) {
     if (!powerup) return;
 
-    if (_powerupData && IsEnabled()) _powerupData->AmountChanged.Unsubscribe(this);
+    if (_powerupData) StopListening(_powerupData->AmountChanged);
     _powerupData = powerup;
-    if (IsEnabled()) Follow();
+    // Charges bought, won or spent elsewhere show at once.
+    Listen(_powerupData->AmountChanged, [this] { UpdateUI(); });
     if (_storeItemPack) _storeItemPack->SetData(powerup->StoreData());
     UpdateUI();
 }
 
 void UIPowerupInfo::OnEnable() {
     Set(_powerupData);
-}
-
-void UIPowerupInfo::OnDisable() {
-    if (_powerupData) _powerupData->AmountChanged.Unsubscribe(this);
-}
-
-void UIPowerupInfo::Follow() {
-    // Charges bought, won or spent elsewhere show at once.
-    _powerupData->AmountChanged.Subscribe(this, [this](int, int) { UpdateUI(); });
 }
 
 void UIPowerupInfo::UpdateUI() const {

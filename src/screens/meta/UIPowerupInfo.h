@@ -23,8 +23,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
-    void Follow();
     void UpdateUI() const;
 
     Engine::Ref<Engine::Label> _txtCount;

@@ -27,21 +27,12 @@ void UIProcessing::Describe(Type<UIProcessing>& type) {
 }
 
 void UIProcessing::OnEnable() {
-    App::StartShowLoadingPopupEvent.Subscribe(this, [this] {
+    Listen(App::StartShowLoadingPopupEvent, [this] {
         if (_processingPopup) _processingPopup->UIPopupWindow::Show();
     });
-    App::EndShowLoadingPopupEvent.Subscribe(this, [this] { Dismiss(); });
-    App::Ads().OnVideoStart.Subscribe(this, [this] { Show(true); });
-    App::Ads().OnVideoClosed.Subscribe(this, [this] { Dismiss(); });
-}
-
-void UIProcessing::OnDisable() {
-    App::StartShowLoadingPopupEvent.Unsubscribe(this);
-    App::EndShowLoadingPopupEvent.Unsubscribe(this);
-    if (!App::IsVaild()) return;
-
-    App::Ads().OnVideoStart.Unsubscribe(this);
-    App::Ads().OnVideoClosed.Unsubscribe(this);
+    Listen(App::EndShowLoadingPopupEvent, [this] { Dismiss(); });
+    Listen(App::Ads().OnVideoStart, [this] { Show(true); });
+    Listen(App::Ads().OnVideoClosed, [this] { Dismiss(); });
 }
 
 void UIProcessing::Show(bool withClose) const {

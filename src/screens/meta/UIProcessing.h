@@ -23,7 +23,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     void Show(bool withClose) const;
     void Dismiss() const;

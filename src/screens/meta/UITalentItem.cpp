@@ -126,12 +126,8 @@ void UITalentPin::Describe(Type<UITalentPin>& type) {
 }
 
 void UITalentPin::OnEnable() {
-    App::User().OnSoftCurrencyChanged.Subscribe(this, [this](int, int) { UpdateUI(); });
+    Listen(App::User().OnSoftCurrencyChanged, [this] { UpdateUI(); });
     UpdateUI();
-}
-
-void UITalentPin::OnDisable() {
-    if (App::IsVaild()) App::User().OnSoftCurrencyChanged.Unsubscribe(this);
 }
 
 void UITalentPin::UpdateUI() const {

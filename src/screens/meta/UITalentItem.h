@@ -82,7 +82,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     Engine::Ref<Engine::Object> _lockedObj;
     Engine::Ref<Engine::Label> _txtLocked;

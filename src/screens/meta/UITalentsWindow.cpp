@@ -42,7 +42,7 @@ void UITalentsWindow::Describe(Type<UITalentsWindow>& type) {
 }
 
 void UITalentsWindow::OnEnable() {
-    App::Talents().TalentLevelChanged.Subscribe(this, [this] { UpdateUI(); });
+    Listen(App::Talents().TalentLevelChanged, [this] { UpdateUI(); });
     UpdateUI();
 }
 
@@ -50,7 +50,6 @@ void UITalentsWindow::OnDisable() {
     // The roulette's sequence stops with the window; the level that it was to reveal has already risen.
     _tempPickedTalent = nullptr;
     if (_selectedImage) _selectedImage->Owner().SetActive(false);
-    if (App::IsVaild()) App::Talents().TalentLevelChanged.Unsubscribe(this);
 }
 
 void UITalentsWindow::UpdateUI() {

@@ -21,18 +21,9 @@ void UIPlayInfo::Describe(Type<UIPlayInfo>& type) {
 void UIPlayInfo::OnEnable() {
     PlayerProfile& profile = App::User().Profile();
     for (Event<>* event : {&profile.OnAvatarChanged, &profile.OnDisplayNameChanged, &profile.OnUserInfoUpdated}) {
-        event->Subscribe(this, &UIPlayInfo::UpdateUI);
+        Listen(*event, &UIPlayInfo::UpdateUI);
     }
     UpdateUI();
-}
-
-void UIPlayInfo::OnDisable() {
-    if (!App::IsVaild()) return;
-
-    PlayerProfile& profile = App::User().Profile();
-    for (Event<>* event : {&profile.OnAvatarChanged, &profile.OnDisplayNameChanged, &profile.OnUserInfoUpdated}) {
-        event->Unsubscribe(this);
-    }
 }
 
 void UIPlayInfo::UpdateUI() {

@@ -16,7 +16,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     Engine::Ref<Engine::Label> _txtName;
     Engine::Ref<Engine::UIImage> _imgAvater;

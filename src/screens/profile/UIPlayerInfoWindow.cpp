@@ -58,22 +58,15 @@ void UIPlayerInfoWindow::Describe(Type<UIPlayerInfoWindow>& type) {
 
 void UIPlayerInfoWindow::OnEnable() {
     PlayerProfile& profile = App::User().Profile();
-    profile.OnAvatarChanged.Subscribe(this, &UIPlayerInfoWindow::UpdateUI);
-    profile.OnDisplayNameChanged.Subscribe(this, &UIPlayerInfoWindow::UpdateUI);
-    App::SocialManager().OnSocailSignedIn.Subscribe(this, &UIPlayerInfoWindow::UpdateUI);
-    if (_logoutPopup) _logoutPopup->OnDismissed.Subscribe(this, &UIPlayerInfoWindow::UpdateUI);
+    Listen(profile.OnAvatarChanged, &UIPlayerInfoWindow::UpdateUI);
+    Listen(profile.OnDisplayNameChanged, &UIPlayerInfoWindow::UpdateUI);
+    Listen(App::SocialManager().OnSocailSignedIn, &UIPlayerInfoWindow::UpdateUI);
+    if (_logoutPopup) Listen(_logoutPopup->OnDismissed, &UIPlayerInfoWindow::UpdateUI);
     UpdateUI();
 }
 
 void UIPlayerInfoWindow::OnDisable() {
     _copied = false;
-    if (!App::IsVaild()) return;
-
-    PlayerProfile& profile = App::User().Profile();
-    profile.OnAvatarChanged.Unsubscribe(this);
-    profile.OnDisplayNameChanged.Unsubscribe(this);
-    App::SocialManager().OnSocailSignedIn.Unsubscribe(this);
-    if (_logoutPopup) _logoutPopup->OnDismissed.Unsubscribe(this);
 }
 
 void UIPlayerInfoWindow::UpdateUI() {

@@ -125,27 +125,19 @@ void UIStatisticWindow::Describe(Type<UIStatisticWindow>& type) {
 }
 
 void UIStatisticWindow::OnEnable() {
-    App::Backend().OnAuthenticated.Subscribe(this, &UIStatisticWindow::OnLoggedIn);
+    Listen(App::Backend().OnAuthenticated, &UIStatisticWindow::OnLoggedIn);
     for (UIStatisticItem* item : _statisticItems) {
-        if (item) item->OnSelected.Subscribe(this, [this](StatisticItemData* statistic) { OnSelectItem(statistic); });
+        if (item) Listen(item->OnSelected, [this](StatisticItemData* statistic) { OnSelectItem(statistic); });
     }
     if (!_current) {
         if (!_statisticItems.empty() && _statisticItems.front()) _statisticItems.front()->Selected();
         return;
     }
 
-    _current->OnRankChanged.Subscribe(this, &UIStatisticWindow::UpdateMyRank);
+    Listen(_current->OnRankChanged, &UIStatisticWindow::UpdateMyRank);
     // An answer that came while the screen was away was dropped, so it is asked for again.
     if (_awaiting) Load(false);
     OnSelectItem(_current);
-}
-
-void UIStatisticWindow::OnDisable() {
-    App::Backend().OnAuthenticated.Unsubscribe(this);
-    for (UIStatisticItem* item : _statisticItems) {
-        if (item) item->OnSelected.Unsubscribe(this);
-    }
-    if (_current) _current->OnRankChanged.Unsubscribe(this);
 }
 
 void UIStatisticWindow::OnSelectItem(StatisticItemData* statistic) {
@@ -156,9 +148,9 @@ void UIStatisticWindow::OnSelectItem(StatisticItemData* statistic) {
 void UIStatisticWindow::OnSelectItem(StatisticItemData* statistic, bool force) {
     if (!statistic || (!force && statistic == _current.Get())) return;
 
-    if (_current) _current->OnRankChanged.Unsubscribe(this);
+    if (_current) StopListening(_current->OnRankChanged);
     _current = statistic;
-    _current->OnRankChanged.Subscribe(this, &UIStatisticWindow::UpdateMyRank);
+    Listen(_current->OnRankChanged, &UIStatisticWindow::UpdateMyRank);
     Load(force);
 }
 

@@ -78,7 +78,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnLoggedIn(bool ok);
     /// Asks for the page of the current statistic. Only the answer to the latest request is shown.
     void Load(bool force);

@@ -30,14 +30,10 @@ void StatisticManager::OnEnable() {
     _statisticItems = {_statisticVictories, _statisticKills, _statisticHeadshots};
     std::erase_if(_statisticItems, [](const StatisticItemData* item) { return !item; });
     for (StatisticItemData* item : _statisticItems) {
-        item->AmountChanged.Subscribe(this, [this] { _dirty = true; });
+        Listen(item->AmountChanged, [this] { _dirty = true; });
         if (item->PendingAmount() > 0) _dirty = true;
     }
     _paused = false;
-}
-
-void StatisticManager::OnDisable() {
-    for (StatisticItemData* item : _statisticItems) item->AmountChanged.Unsubscribe(this);
 }
 
 void StatisticManager::OnFrame() {

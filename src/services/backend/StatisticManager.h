@@ -29,7 +29,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnFrame() override;
     void OnAppPause(bool paused) override { _paused = paused; }
     void OnAppQuit() override { _paused = true; }

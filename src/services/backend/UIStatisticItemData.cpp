@@ -22,13 +22,9 @@ void UIStatisticItemDataBase::Show(int number, std::string plain) const {
 void UIStatisticItemDataRank::OnEnable() {
     if (!_item || !_txtValue) return;
 
-    _item->OnRankChanged.Subscribe(this, &UIStatisticItemDataRank::ShowRank);
+    Listen(_item->OnRankChanged, &UIStatisticItemDataRank::ShowRank);
     _item->UpdateRank();
     ShowRank();
-}
-
-void UIStatisticItemDataRank::OnDisable() {
-    if (_item) _item->OnRankChanged.Unsubscribe(this);
 }
 
 void UIStatisticItemDataRank::ShowRank() const {

@@ -20,7 +20,6 @@ protected:
 /// The player's place on the leaderboard, or a dash.
 class UIStatisticItemDataRank : public UIStatisticItemDataBase {
     void OnEnable() override;
-    void OnDisable() override;
     void ShowRank() const;
 };
 

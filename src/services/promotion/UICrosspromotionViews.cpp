@@ -67,12 +67,6 @@ void UICrosspromotionIcon::OnFirstFrame() {
     UpdateUI();
 }
 
-void UICrosspromotionIcon::OnDestroy() {
-    if (!Crosspromotion::IsVaild()) return;
-    Crosspromotion::Instance()->Loaded.Unsubscribe(this);
-    Crosspromotion::Instance()->BundleLoaded.Unsubscribe(this);
-}
-
 void UICrosspromotionIcon::UpdateUI() {
     if (Crosspromotion::IsVaild()) _items = Crosspromotion::Instance()->GetPromotionIcons();
     ShowIcon(_index == -1 ? 0 : _index);
@@ -160,10 +154,6 @@ void UICrosspromotionRectBanner::OnFirstFrame() {
 
     Hide();
     Crosspromotion::Instance()->Loaded.Subscribe(this, &UICrosspromotionRectBanner::OnPromotionsLoaded);
-}
-
-void UICrosspromotionRectBanner::OnDestroy() {
-    if (Crosspromotion::IsVaild()) Crosspromotion::Instance()->Loaded.Unsubscribe(this);
 }
 
 void UICrosspromotionRectBanner::OnPromotionsLoaded() {

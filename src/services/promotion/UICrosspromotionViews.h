@@ -48,7 +48,6 @@ public:
 
 private:
     void OnFirstFrame() override;
-    void OnDestroy() override;
     void OnFrame() override;
 
     void UpdateUI();
@@ -88,7 +87,6 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnDestroy() override;
     void OnPromotionsLoaded();
 
     static inline Engine::Ref<UICrosspromotionRectBanner> _instance;

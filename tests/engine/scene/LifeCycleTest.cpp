@@ -52,6 +52,22 @@ Ticker& NewTicker(const char* name) {
     return Object::Create(name).Add<Ticker>();
 }
 
+Event<int> announced;
+
+/// Listens to `announced` while enabled, and notes what it hears as "object.heard N".
+struct Hearer : Probe {
+    void OnEnable() override {
+        Listen(announced, &Hearer::Hear);
+        Probe::OnEnable();
+    }
+    void Hear(int value) { Note(fmt::format("heard {}", value)); }
+};
+REGISTER_TYPE(Hearer);
+
+Hearer& NewHearer(const char* name) {
+    return Object::Create(name).Add<Hearer>();
+}
+
 }  // namespace
 
 TEST(LifeCycle, HooksRunPhaseByPhaseInTemplateOrderUnlessATypeAsksToGoFirst) {
@@ -137,6 +153,61 @@ TEST(LifeCycle, AFailingHookIsLoggedWithItsPathAndTheFrameGoesOn) {
 
     EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("Player/Gun:Ticker"), HasSubstr("empty reference to Object"))));
     EXPECT_THAT(Heard(), testing::Contains("Next.frame"));
+}
+
+TEST(LifeCycle, AComponentListensWhileEnabledAndHearsEachRaiseOnce) {
+    Hearer& a = NewHearer("A");
+    Hearer& b = NewHearer("B");
+    a.SetEnabled(false);
+    a.SetEnabled(true);
+    b.SetEnabled(false);
+    Heard();
+
+    announced.Raise(1);
+    EXPECT_THAT(Heard(), ElementsAre("A.heard 1"));
+
+    // A raise calls those it began with, but none that was disabled on the way, and none twice.
+    b.SetEnabled(true);
+    a.on["heard 2"] = [&] {
+        b.SetEnabled(false);
+        a.SetEnabled(false);
+        a.SetEnabled(true);
+    };
+    Heard();
+    announced.Raise(2);
+    EXPECT_THAT(Heard(), ElementsAre("A.heard 2", "B.disable", "A.disable", "A.enable"));
+
+    b.SetEnabled(true);
+    a.StopListening(announced);
+    Heard();
+    announced.Raise(3);
+    EXPECT_THAT(Heard(), ElementsAre("B.heard 3"));
+}
+
+TEST(LifeCycle, AComponentDestroyedWhileListeningHearsNothingMore) {
+    const Ref<Hearer> first = &NewHearer("First");
+    const Ref<Hearer> second = &NewHearer("Second");
+    first->on["heard 1"] = [&] { DestroyNow(&second->Owner()); };
+    RunFrames();
+    Heard();
+
+    announced.Raise(1);
+    RunFrames();
+    announced.Raise(2);
+
+    EXPECT_FALSE(second);
+    EXPECT_THAT(Heard(), ElementsAre("First.heard 1", "Second.disable", "Second.destroy", "First.heard 2"));
+    DestroyNow(&first->Owner());
+    EXPECT_FALSE(announced.HasSubscribers());
+}
+
+TEST(LifeCycle, AFailingListenerIsLoggedWithItsPath) {
+    Object::Create("Radio", &Object::Create("Hud")).Add<Hearer>().on["heard 1"] = [] { Ref<Object>()->Name(); };
+    LogCapture log;
+
+    announced.Raise(1);
+
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("Hud/Radio:Hearer"), HasSubstr("empty reference to Object"))));
 }
 
 TEST(SceneLoad, HoldsItsActivationSwapsAtAFrameBoundaryAndKeepsWhatIsKept) {

@@ -246,11 +246,7 @@ Sequence MiniMap::FadeIn() {
 
 void MiniMap::OnEnable() {
     if (RootAlpha && !_isAlphaComplete && !_hasError) Start(FadeIn());
-    EventHandler::onLocalPlayerSpawn.Subscribe(this, &MiniMap::OnLocalPlayerSpawn);
-}
-
-void MiniMap::OnDisable() {
-    EventHandler::onLocalPlayerSpawn.Unsubscribe(this);
+    Listen(EventHandler::onLocalPlayerSpawn, &MiniMap::OnLocalPlayerSpawn);
 }
 
 void MiniMap::OnLocalPlayerSpawn() {

@@ -95,7 +95,6 @@ private:
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnFrame() override;
 
     bool CheckLayer();

@@ -64,15 +64,9 @@ void MiniMapItem::OnFirstFrame() {
 }
 
 void MiniMapItem::OnEnable() {
-    if (m_IconType != IconType::General)
-        EventHandler::onLocalPlayerSpawn.Subscribe(this, &MiniMapItem::OnLocalPlayerSpawn);
-    Renderer::BeforeEachPicture().Subscribe(this, &MiniMapItem::Place);
+    if (m_IconType != IconType::General) Listen(EventHandler::onLocalPlayerSpawn, &MiniMapItem::OnLocalPlayerSpawn);
+    Listen(Renderer::BeforeEachPicture(), &MiniMapItem::Place);
     _placedAt = Time::Now();
-}
-
-void MiniMapItem::OnDisable() {
-    EventHandler::onLocalPlayerSpawn.Unsubscribe(this);
-    Renderer::BeforeEachPicture().Unsubscribe(this);
 }
 
 void MiniMapItem::CreateIcon() {

@@ -58,7 +58,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnFirstFrame() override;
     void OnDestroy() override;
 
