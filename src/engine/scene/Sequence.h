@@ -4,7 +4,6 @@
 #include <exception>
 #include <utility>
 
-#include "engine/core/Blocks.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
@@ -32,10 +31,6 @@ public:
         SequenceRun* run = nullptr;
         Frame caller;
         std::exception_ptr failure;
-
-        // Sequences start by the hundred a second: their frames are recycled.
-        static void* operator new(std::size_t size) { return Blocks::Take(size); }
-        static void operator delete(void* frame, std::size_t size) noexcept { Blocks::Give(frame, size); }
 
         Sequence get_return_object() { return Sequence(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() { return {}; }

@@ -12,7 +12,6 @@ constexpr double Tolerance = 1e-6;
 
 struct Schedule {
     std::vector<std::unique_ptr<SequenceRun>> runs;
-    std::vector<std::unique_ptr<SequenceRun>> ended;  ///< Kept for its room.
     std::int64_t pass = 0;
 };
 
@@ -44,13 +43,11 @@ void SequenceRun::ResumeAll(Phase phase) {
 
     // Stopped runs are freed only here, when none can be executing, and outside the list, which the destructors of
     // their locals may add to.
-    std::vector<std::unique_ptr<SequenceRun>> ended = std::move(schedule.ended);
+    std::vector<std::unique_ptr<SequenceRun>> ended;
     for (std::unique_ptr<SequenceRun>& run : schedule.runs) {
         if (!run->IsRunning()) ended.push_back(std::move(run));
     }
     if (!ended.empty()) std::erase(schedule.runs, nullptr);
-    ended.clear();
-    if (ended.capacity() > schedule.ended.capacity()) schedule.ended = std::move(ended);
 }
 
 void SequenceRun::StopAll(const Component& owner, Kind kind) {

@@ -16,9 +16,6 @@ public:
 
     SequenceRun(Component& owner, Sequence sequence, Kind kind);
 
-    static void* operator new(std::size_t size) { return Blocks::Take(size); }
-    static void operator delete(void* run, std::size_t size) noexcept { Blocks::Give(run, size); }
-
     /// Runs the sequence up to its first wait.
     static SequenceHandle Start(Component& owner, Sequence sequence, Kind kind);
     /// Resumes, in the order they were started, the runs whose wait ends in this phase.

@@ -172,9 +172,7 @@ void ControllerScript::Sound(Vec3 position, float radius, Hears hears) {
 
         last = target.uniqueIdentifier;
         TargetScript* listener = target.targetScript;
-        // Whether it would react comes before where it is, which may mean posing its body.
-        if (listener && hears(target) && listener->IsListening() && IsNear(target, position, radius))
-            listener->HearSound(position);
+        if (listener && hears(target) && IsNear(target, position, radius)) listener->HearSound(position);
     }
 }
 

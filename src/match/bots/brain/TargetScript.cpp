@@ -78,12 +78,10 @@ void TargetScript::CheckForLOSAwareness(bool ignoreFieldOfView) {
         const Target enemy = _enemyTargets[index];
         if (!enemy.transform || std::ranges::count(_targetIDs, enemy.uniqueIdentifier) > 0) continue;
 
-        // The cheaper test first: the distance needs no angle, and both come before the cast.
         const Vec3 eye = eyeTransform->Position(), position = enemy.transform->Position();
-        if (!IsWithin(eye, position, _maxDistToNoticeTarget)) continue;
-        if (!ignoreFieldOfView && !(Math::Angle(eyeTransform->Forward(), position - eye) < _myFieldOfView / 2))
-            continue;
-        if (Sees(enemy)) NoticeATarget(enemy);
+        const bool isInView =
+            ignoreFieldOfView || Math::Angle(eyeTransform->Forward(), position - eye) < _myFieldOfView / 2;
+        if (isInView && IsWithin(eye, position, _maxDistToNoticeTarget) && Sees(enemy)) NoticeATarget(enemy);
     }
 }
 
@@ -140,12 +138,8 @@ void TargetScript::AlertAlliesOfEnemy_Shout() {
     registry->CreateSound(_currentEnemyTarget->transform->Position(), alliedTeamsIDs, _shoutDist);
 }
 
-bool TargetScript::IsListening() const {
-    return HasLivingBrain() && _shouldReactToNewSound && !_myAIBaseScript->IsEnaging();
-}
-
 void TargetScript::HearSound(Vec3 position) {
-    if (!IsListening()) return;
+    if (!HasLivingBrain() || !_shouldReactToNewSound || _myAIBaseScript->IsEnaging()) return;
 
     // First: looking round may end in a shout, which this bot hears too.
     _shouldReactToNewSound = false;

@@ -33,8 +33,6 @@ public:
     void CheckIfWeStillHaveAwareness();
     void AlertAlliesOfEnemy_Shout();
 
-    /// Whether a sound would make it look round now: a bot that is fighting, or that reacted to one lately, ignores it.
-    bool IsListening() const;
     void HearSound(Engine::Vec3 position);
     /// Only a bot in cover runs from it.
     void WarnOfGrenade(Engine::Object& grenade, float distance);
