@@ -8,9 +8,20 @@ namespace Engine {
 namespace {
 
 struct PendingLayouts {
-    std::vector<Ref<const UIRect>> rects;
-    std::vector<Ref<const UIRect>> resized;
+    using Rects = std::vector<Ref<const UIRect>>;
+
+    Rects rects;
+    Rects resized;
+    Rects spareRects, spareResized;  ///< The room of the lists last settled, kept for the next.
 };
+
+/// Takes what is pending and leaves the kept room in its place.
+PendingLayouts::Rects Take(PendingLayouts::Rects& pending, PendingLayouts::Rects& spare) {
+    PendingLayouts::Rects taken = std::move(spare);
+    taken.clear();
+    std::swap(taken, pending);
+    return taken;
+}
 
 Layout* EnabledLayout(const Object& object) {
     auto* layout = object.Find<Layout>();
@@ -181,20 +192,25 @@ void UIRect::InvalidateNaturalSize() const {
 }
 
 void UIRect::SettleAll() {
-    Canvas::FollowScreen();
-    auto& [pending, resized] = Global<PendingLayouts>();
-    if (pending.empty() && resized.empty()) return;
+    // Each round settles what the one before queued. A hook that settles in the middle finds no room kept.
+    for (PendingLayouts& layouts = Global<PendingLayouts>();;) {
+        Canvas::FollowScreen();
+        if (layouts.rects.empty() && layouts.resized.empty()) return;
 
-    for (const UIRect* rect : std::exchange(pending, {})) {
-        if (!rect) continue;
+        PendingLayouts::Rects settling = Take(layouts.rects, layouts.spareRects);
+        for (const UIRect* rect : settling) {
+            if (!rect) continue;
 
-        rect->_queued = false;
-        if (rect->_stale) Guarded(rect, [rect] { rect->Refresh(); });
+            rect->_queued = false;
+            if (rect->_stale) Guarded(rect, [rect] { rect->Refresh(); });
+        }
+        PendingLayouts::Rects resized = Take(layouts.resized, layouts.spareResized);
+        for (const UIRect* rect : resized) {
+            if (rect) rect->OnResized.Raise();
+        }
+        layouts.spareRects = std::move(settling);
+        layouts.spareResized = std::move(resized);
     }
-    for (const UIRect* rect : std::exchange(resized, {})) {
-        if (rect) rect->OnResized.Raise();
-    }
-    SettleAll();
 }
 
 void UIRect::OnCreate() {

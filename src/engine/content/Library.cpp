@@ -50,17 +50,26 @@ Library& Library::Get() {
 }
 
 Object* Library::FindTemplate(std::string_view name) {
-    const std::string path = fmt::format("templates/{}.json", name);
-    if (!Loaded(path) && Content::Exists(path)) {
+    // Shots, effects and respawns look things up by name all round long: what is loaded is found with a key put
+    // together in room that is kept. Loading may look up more, so it takes a key of its own.
+    thread_local std::string lookUp;
+    lookUp.assign("templates/").append(name).append(".json");
+    if (Tracked* loaded = Loaded(lookUp)) return static_cast<Object*>(loaded);
+
+    const std::string path = lookUp;
+    if (Content::Exists(path)) {
         Transact([&] { BuildTree(Keep(path, std::make_unique<Object>()), Blueprint::Read(path), path); });
     }
     return static_cast<Object*>(Loaded(path));
 }
 
 Asset* Library::FindAsset(std::string_view name, const TypeInfo& type) {
-    const std::string key = fmt::format("{}/{}", type.folder, name);
-    if (Tracked* asset = Loaded(key)) return static_cast<Asset*>(asset);
+    // As for templates.
+    thread_local std::string lookUp;
+    lookUp.assign(type.folder).append("/").append(name);
+    if (Tracked* asset = Loaded(lookUp)) return static_cast<Asset*>(asset);
 
+    const std::string key = lookUp;
     Transact([&] {
         if (const std::string path = key + ".json"; Content::Exists(path)) {
             ReadAsset(key, type, Reader(Content::ReadJson(path), path))._path = name;

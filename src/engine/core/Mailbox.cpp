@@ -18,20 +18,19 @@ struct Letter {
 struct State {
     std::mutex mutex;
     std::vector<Letter> letters;
-    double now = 0;  ///< Real time at the last delivery; other threads may not read the clock itself.
+    std::vector<Letter> delivering;  ///< Room for those due, kept from one delivery to the next; main thread only.
+    double now = 0;                  ///< Real time at the last delivery; other threads may not read the clock itself.
 };
 
-std::vector<Letter> TakeDue() {
+void TakeDue(std::vector<Letter>& due) {
     State& box = Global<State>();
     const std::scoped_lock lock(box.mutex);
     box.now = Time::Real();
 
-    std::vector<Letter> due;
     for (Letter& letter : box.letters) {
         if (letter.due <= box.now) due.push_back(std::move(letter));
     }
     std::erase_if(box.letters, [&](const Letter& letter) { return letter.due <= box.now; });
-    return due;
 }
 
 }  // namespace
@@ -43,7 +42,14 @@ void Post(std::function<void()> call, double delay) {
 }
 
 void Deliver() {
-    for (const Letter& letter : TakeDue()) Guarded(nullptr, letter.call);
+    // A letter that delivers the mail itself finds no room kept, and makes its own.
+    State& box = Global<State>();
+    std::vector<Letter> due = std::move(box.delivering);
+    due.clear();
+    TakeDue(due);
+    for (const Letter& letter : due) Guarded(nullptr, letter.call);
+    due.clear();
+    box.delivering = std::move(due);
 }
 
 }  // namespace Engine::Mailbox

@@ -1,7 +1,18 @@
 #include "engine/scene/World.h"
 
 #include "engine/Application.h"
+#include "engine/core/Global.h"
+#include "engine/core/Sorting.h"
+
 namespace Engine {
+namespace {
+
+/// Where components are sorted by their order.
+struct SortingRoom {
+    std::vector<Component*> components;
+};
+
+}  // namespace
 
 Component* World::Listing::Get() const {
     Component* listed = component;
@@ -20,9 +31,12 @@ void World::Run(Hook hook) {
     const auto index = static_cast<std::size_t>(hook);
     auto& [current, added] = _hooks[index];
     if (!added.empty()) {
-        std::ranges::stable_sort(added, {}, &Listing::order);
-        const auto middle = current.insert(current.end(), added.begin(), added.end());
-        std::ranges::inplace_merge(current, middle, {}, &Listing::order);
+        // Merged in room that is kept, as components come and go every frame.
+        StableSort(added, _listingRoom, &Listing::order);
+        _listingRoom.clear();
+        std::ranges::merge(current, added, std::back_inserter(_listingRoom), {}, &Listing::order, &Listing::order);
+        std::swap(current, _listingRoom);
+        _listingRoom.clear();
         added.clear();
     }
 
@@ -112,13 +126,22 @@ void World::UpdateActivity(Object& top) {
     const bool active = top._active && !top._destroying && top._parent->_activeInScene;
     if (active == top._activeInScene) return;
 
+    // Hooks may change the activity of others meanwhile, so each change takes a list of its own from those kept.
     Components affected;
+    if (!_spareLists.empty()) {
+        affected = std::move(_spareLists.back());
+        _spareLists.pop_back();
+    }
     SpreadActivity(top, active, affected);
-    if (active) return Wake(affected);
-
-    SortByOrder(affected);
-    for (Component* component : affected) component->StopAllSequences();
-    for (Component* component : affected) component->UpdateRunning();
+    if (active) {
+        Wake(affected);
+    } else {
+        SortByOrder(affected);
+        for (Component* component : affected) component->StopAllSequences();
+        for (Component* component : affected) component->UpdateRunning();
+    }
+    affected.clear();
+    _spareLists.push_back(std::move(affected));
 }
 
 void World::Enlist(Component& component) {
@@ -185,7 +208,7 @@ std::vector<void*> World::Collect(TypeFilter& filter, Inactive inactive) {
 
 void World::SortByOrder(Components& components) {
     const auto order = [](const Component* component) { return component->_type->order; };
-    if (!std::ranges::is_sorted(components, {}, order)) std::ranges::stable_sort(components, {}, order);
+    StableSort(components, Global<SortingRoom>().components, order);
 }
 
 void World::CollectTree(Object& top, Components& components) {
@@ -218,8 +241,11 @@ World::TypeRecord& World::RecordOf(const TypeInfo& type) {
 
 void World::RunFirstFrames() {
     while (!_awaitingFirstFrame.empty()) {
-        std::vector<Listing> batch = std::exchange(_awaitingFirstFrame, {});
-        std::ranges::stable_sort(batch, {}, &Listing::order);
+        // The batch's room comes back for the next, unless a first frame hook has run first frames itself.
+        std::vector<Listing> batch = std::move(_firstFrameRoom);
+        batch.clear();
+        std::swap(batch, _awaitingFirstFrame);
+        StableSort(batch, _listingRoom, &Listing::order);
         for (const Listing& listing : batch) {
             Component* component = listing.Get();
             if (!component) continue;
@@ -228,6 +254,8 @@ void World::RunFirstFrames() {
             ListForHooks(*component);
             Guarded(component, [component] { component->OnFirstFrame(); });
         }
+        batch.clear();
+        _firstFrameRoom = std::move(batch);
     }
 }
 

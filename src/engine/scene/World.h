@@ -99,6 +99,9 @@ private:
 
     Object _sceneRoot, _keptRoot;
     std::vector<Listing> _awaitingFirstFrame;
+    // Room kept for the lists that are sorted, merged and spread over every frame.
+    std::vector<Listing> _firstFrameRoom, _listingRoom;
+    std::vector<Components> _spareLists;
     std::array<HookList, HookCount> _hooks;
     std::vector<TypeRecord> _types;
     std::vector<Doomed> _doomed;

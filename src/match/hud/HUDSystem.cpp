@@ -207,11 +207,16 @@ void HUDSystem::DrawLabel(const HudInfo& info, Vec2 point, float distance, float
     HudInfo::Label& label = info.shownLabel;
     const double metres = std::round(distance);
     if (label.metres != metres || label.name != info.text) {
-        const std::string shown = Format("{0:N0}m", distance) + "]</color>";
-        label.text = info.text.empty() ? "<color=whitte>[" + shown : info.text + "\n<color=whitte>[" + shown;
+        // Put together in the label's own room; a text already shown keeps the size it was measured at.
+        label.text.clear();
+        if (!info.text.empty()) label.text.append(info.text).append("\n");
+        label.text.append("<color=whitte>[").append(FormatNumber(distance, "N0")).append("m]</color>");
         label.name = info.text;
         label.metres = metres;
-        label.size = Overlay::Measure(label.text, _textStyle);
+        const auto measured = _measured.find(label.text);
+        label.size = measured != _measured.end()
+                         ? measured->second
+                         : _measured.emplace(label.text, Overlay::Measure(label.text, _textStyle)).first->second;
     }
     const Vec2 size = label.size;
     const Vec2 corner(point.x - size.x / 2 + LabelInset, point.y - size.y / 2 - (drawnIconHeight / 2 + LabelInset));

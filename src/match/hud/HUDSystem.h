@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "engine/canvas/text/TextStyle.h"
 #include "engine/scene/Component.h"
@@ -73,6 +75,8 @@ private:
     float _arrowDefaultRot = 90;
     bool _autoScale = true;
     Engine::TextStyle _textStyle{.size = 16, .color = Engine::Colors::White, .align = Engine::TextAlign::Center};
+    /// The size of each distance label drawn so far, in `_textStyle`: names and distances repeat all match long.
+    mutable std::unordered_map<std::string, Engine::Vec2> _measured;
     Engine::Ref<Engine::Object> _localPlayer;
     bool _showHUD = false;  ///< A match sets it as it starts; a scene without one may set it itself.
 };
