@@ -27,6 +27,16 @@ std::pair<float, float> RowSpan() {
     return {left, right};
 }
 
+/// Opens the map with the first region's levels shown, once they have come to rest.
+UIMapScrollView& OpenFirstRegion() {
+    QMFramework::UIControl::Instance()->ShowScreen(QMFramework::UIScreenType::Map);
+    RunSeconds(1);
+    UIMapScrollView& row = *Scene::Find<UIMapScrollView>();
+    row.SelectRegion(&App::User().Regions()[0]);
+    RunSeconds(8);
+    return row;
+}
+
 }  // namespace
 
 TEST(RegionRow, SitsInTheMiddleOfAWideScreenAndScrollsOnlyWhenItDoesNotFit) {
@@ -60,11 +70,7 @@ TEST(RegionRow, AnOpenRegionsLevelsEndBetweenTwoButtonsAtTheViewsEdgeOnEveryScre
     BootToMenu();
     for (const auto& [width, height] : {std::pair{1280, 720}, {1280, 960}, {2560, 1080}}) {
         Screen::SetSize(width, height);
-        QMFramework::UIControl::Instance()->ShowScreen(QMFramework::UIScreenType::Map);
-        RunSeconds(1);
-        UIMapScrollView& row = *Scene::Find<UIMapScrollView>();
-        row.SelectRegion(&App::User().Regions()[0]);
-        RunSeconds(8);
+        UIMapScrollView& row = OpenFirstRegion();
 
         const Rect view = row.Owner().Require<UIRect>().ScreenBounds();
         int inView = 0;
@@ -86,11 +92,7 @@ TEST(RegionRow, AnOpenRegionsLevelsEndBetweenTwoButtonsAtTheViewsEdgeOnEveryScre
 TEST(RegionRow, OpenLevelsThatWereDraggedComeToRestWithNoButtonAcrossAnEdge) {
     BootToMenu();
     Screen::SetSize(1280, 720);
-    QMFramework::UIControl::Instance()->ShowScreen(QMFramework::UIScreenType::Map);
-    RunSeconds(1);
-    UIMapScrollView& row = *Scene::Find<UIMapScrollView>();
-    row.SelectRegion(&App::User().Regions()[0]);
-    RunSeconds(8);
+    const UIMapScrollView& row = OpenFirstRegion();
     const Rect view = row.Owner().Require<UIRect>().ScreenBounds();
     for (const float pull : {-300.0f, -50.0f, 170.0f}) {
         Finger().Down(view.Center()).Move({pull / 2, 0}).Move({pull / 2, 0}).Up();
